@@ -1,0 +1,54 @@
+#pragma once
+
+#include "decodetext.h"
+
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// Writes a data.db: the one place that knows the file's tables, columns, cipher and indexes. The
+// data builder writes the real file with it and the tests write their small fixtures with it.
+//
+//   zi (hanzi TEXT, jieshi BLOB)   jieshi enciphered with the character keys, UTF-16LE
+//   ci (ciyu TEXT, jieshi BLOB)    jieshi enciphered with the word keys, UTF-16LE
+//   cy (name TEXT, jieshi TEXT)    plain text
+//   bs (name TEXT, bihua INTEGER)  the radicals; the program reads nothing from it
+//
+// Records are stored in the order they are added, which is the order the program shows them.
+class DataDbWriter
+{
+public:
+    DataDbWriter() = default;
+    ~DataDbWriter();
+    DataDbWriter(const DataDbWriter &) = delete;
+    DataDbWriter &operator=(const DataDbWriter &) = delete;
+
+    // Replaces any file at path. Returns false with errorString() set on failure.
+    bool create(const QString &path, const QString &password, KeyPair characterKeys,
+                KeyPair wordKeys);
+    // A Null explanation is written for an empty optional text; see addZiNull.
+    bool addZi(const QString &hanzi, const QString &explanation);
+    bool addZiNull(const QString &hanzi);
+    bool addCi(const QString &word, const QString &explanation);
+    bool addCy(const QString &idiom, const QString &explanation);
+    bool addBs(const QString &radical, int strokes);
+    // Builds the indexes and commits. The file is complete only after this returns true.
+    bool finish();
+    QString errorString() const { return m_error; }
+
+private:
+    bool exec(const char *sql);
+    bool insert(sqlite3_stmt *st, const QString &key, const QString *blobText, const QString *text,
+                int number);
+    bool fail(const QString &what);
+
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_zi = nullptr;
+    sqlite3_stmt *m_ci = nullptr;
+    sqlite3_stmt *m_cy = nullptr;
+    sqlite3_stmt *m_bs = nullptr;
+    KeyPair m_characterKeys;
+    KeyPair m_wordKeys;
+    QString m_error;
+};

@@ -1,0 +1,354 @@
+#include "dictionarydb.h"
+
+#include "sqlcipher.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+#include <cstring>
+#include <utility>
+
+namespace
+{
+
+QString quoted(const QString &identifier)
+{
+    return QLatin1Char('"') + identifier + QLatin1Char('"');
+}
+
+bool isPlainIdentifier(const QString &s)
+{
+    if (s.isEmpty())
+        return false;
+    for (const QChar c : s) {
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('_')) || c.unicode() > 127)
+            return false;
+    }
+    return true;
+}
+
+QString columnText(sqlite3_stmt *st, int col)
+{
+    const int bytes = sqlite3_column_bytes16(st, col);
+    const void *data = sqlite3_column_text16(st, col);
+    return QString::fromUtf16(static_cast<const char16_t *>(data), bytes / 2);
+}
+
+QString blobText(sqlite3_stmt *st, int col)
+{
+    const void *data = sqlite3_column_blob(st, col);
+    const int units = sqlite3_column_bytes(st, col) / 2;
+    QString s(units, Qt::Uninitialized);
+    if (units > 0)
+        std::memcpy(s.data(), data, size_t(units) * 2); // stored little-endian, as this machine
+    return s;
+}
+
+} // namespace
+
+DictionaryDb::~DictionaryDb()
+{
+    close();
+}
+
+DictionaryDb::OpenStatus DictionaryDb::open(const QString &path, const QString &password)
+{
+    close();
+    if (!QFileInfo(path).isFile())
+        return OpenStatus::Missing;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(db);
+        return OpenStatus::Failed;
+    }
+    const QByteArray key = password.toUtf8();
+    sqlite3_key(db, key.constData(), int(key.size()));
+    sqlite3_exec(db,
+                 "PRAGMA cipher_page_size = 4096; PRAGMA locking_mode = EXCLUSIVE; PRAGMA "
+                 "cache_size = -16384;",
+                 nullptr, nullptr, nullptr);
+    // The key is only tried at the first read.
+    const int rc =
+        sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(db);
+        return rc == SQLITE_NOTADB ? OpenStatus::NotReadable : OpenStatus::Failed;
+    }
+    m_db = db;
+    return OpenStatus::Ok;
+}
+
+void DictionaryDb::close()
+{
+    if (!m_db)
+        return;
+    for (sqlite3_stmt *st : std::as_const(m_statements))
+        sqlite3_finalize(st);
+    m_statements.clear();
+    sqlite3_close(m_db);
+    m_db = nullptr;
+    m_sourceSet = m_haveSet = false;
+    m_columns.clear();
+    setCurrent(std::nullopt);
+    m_bof = m_eof = true;
+    m_noMatch = false;
+}
+
+sqlite3_stmt *DictionaryDb::prepare(const QString &sql)
+{
+    if (sqlite3_stmt *st = m_statements.value(sql)) {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        return st;
+    }
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    m_statements.insert(sql, st);
+    return st;
+}
+
+bool DictionaryDb::setRecordSource(const RecordSource &source)
+{
+    if (!m_db || !isPlainIdentifier(source.table))
+        return false;
+    // The name is a plain identifier (checked above), so quoting it is safe; PRAGMA takes no
+    // parameters.
+    sqlite3_stmt *st =
+        prepare(QLatin1String("PRAGMA table_info(") + quoted(source.table) + QLatin1Char(')'));
+    if (!st)
+        return false;
+    QStringList columns;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        columns << columnText(st, 1);
+    sqlite3_reset(st);
+    if (columns.isEmpty())
+        return false;
+    if (source.filtered && !columns.contains(source.where.field))
+        return false;
+    m_source = source;
+    m_columns = columns;
+    m_sourceSet = true;
+    m_haveSet = false;
+    return true;
+}
+
+bool DictionaryDb::validCriterion(const Criterion &c) const
+{
+    return m_columns.contains(c.field);
+}
+
+QString DictionaryDb::whereClause(const QString &rowidCondition, const Criterion *find) const
+{
+    QStringList parts;
+    if (!rowidCondition.isEmpty())
+        parts << rowidCondition;
+    auto condition = [](const Criterion &c) {
+        return quoted(c.field) +
+               (c.op == Criterion::Op::Like ? QLatin1String(" GLOB ?") : QLatin1String(" = ?"));
+    };
+    if (m_source.filtered)
+        parts << condition(m_source.where);
+    if (find)
+        parts << condition(*find);
+    return parts.isEmpty() ? QString()
+                           : QLatin1String(" WHERE ") + parts.join(QLatin1String(" AND "));
+}
+
+bool DictionaryDb::bindCriteria(sqlite3_stmt *st, int index, const Criterion *find)
+{
+    auto bind = [&](const Criterion &c) {
+        const QString v = c.op == Criterion::Op::Like ? likeToGlob(c.value) : c.value;
+        const QByteArray utf8 = v.toUtf8();
+        return sqlite3_bind_text(st, index++, utf8.constData(), int(utf8.size()),
+                                 SQLITE_TRANSIENT) == SQLITE_OK;
+    };
+    if (m_source.filtered && !bind(m_source.where))
+        return false;
+    return !find || bind(*find);
+}
+
+// The first rowid of the set after (or before) `from` in the given order, meeting `find`.
+std::optional<qint64> DictionaryDb::queryRowid(const QString &condition, const QString &order,
+                                               std::optional<qint64> from, const Criterion *find)
+{
+    // The record comes with its rowid: a walk of finds reads each match once, in one query.
+    const QString sql = QLatin1String("SELECT rowid, * FROM ") + quoted(m_source.table) +
+                        whereClause(from ? condition : QString(), find) +
+                        QLatin1String(" ORDER BY rowid ") + order + QLatin1String(" LIMIT 1");
+    sqlite3_stmt *st = prepare(sql);
+    if (!st)
+        return std::nullopt;
+    int index = 1;
+    if (from)
+        sqlite3_bind_int64(st, index++, *from);
+    if (!bindCriteria(st, index, find))
+        return std::nullopt;
+    std::optional<qint64> result;
+    m_fetched.clear();
+    if (sqlite3_step(st) == SQLITE_ROW) {
+        result = sqlite3_column_int64(st, 0);
+        m_fetched = readRow(st, 1);
+    }
+    sqlite3_reset(st);
+    return result;
+}
+
+void DictionaryDb::setCurrent(std::optional<qint64> rowid)
+{
+    m_current = rowid;
+    m_row = rowid ? std::move(m_fetched) : QVariantList();
+    m_rowLoaded = rowid.has_value();
+    m_fetched.clear();
+}
+
+QVariantList DictionaryDb::readRow(sqlite3_stmt *st, int firstColumn)
+{
+    QVariantList row;
+    const int n = sqlite3_column_count(st);
+    for (int i = firstColumn; i < n; ++i) {
+        switch (sqlite3_column_type(st, i)) {
+        case SQLITE_NULL:
+            row << QVariant();
+            break;
+        case SQLITE_BLOB:
+            row << blobText(st, i);
+            break;
+        default:
+            row << columnText(st, i);
+        }
+    }
+    return row;
+}
+
+bool DictionaryDb::refresh()
+{
+    if (!m_db || !m_sourceSet)
+        return false;
+    m_haveSet = true;
+    m_noMatch = false;
+    const auto first = queryRowid(QString(), QStringLiteral("ASC"), std::nullopt, nullptr);
+    setCurrent(first);
+    m_bof = m_eof = !first.has_value();
+    return true;
+}
+
+bool DictionaryDb::FindFirst(const Criterion &criterion)
+{
+    if (!m_haveSet || !validCriterion(criterion)) {
+        m_noMatch = true;
+        return false;
+    }
+    const auto hit = queryRowid(QString(), QStringLiteral("ASC"), std::nullopt, &criterion);
+    m_noMatch = !hit.has_value();
+    if (hit) {
+        setCurrent(hit);
+        m_bof = m_eof = false;
+    }
+    return true;
+}
+
+bool DictionaryDb::FindNext(const Criterion &criterion)
+{
+    if (!m_haveSet || !validCriterion(criterion)) {
+        m_noMatch = true;
+        return false;
+    }
+    if (!m_current && m_eof) {
+        m_noMatch = true;
+        return true;
+    }
+    const auto hit =
+        m_current
+            ? queryRowid(QStringLiteral("rowid > ?"), QStringLiteral("ASC"), m_current, &criterion)
+            : queryRowid(QString(), QStringLiteral("ASC"), std::nullopt, &criterion);
+    m_noMatch = !hit.has_value();
+    if (hit) {
+        setCurrent(hit);
+        m_bof = m_eof = false;
+    }
+    return true;
+}
+
+bool DictionaryDb::MoveFirst()
+{
+    if (!m_haveSet)
+        return false;
+    const auto first = queryRowid(QString(), QStringLiteral("ASC"), std::nullopt, nullptr);
+    if (!first)
+        return false;
+    setCurrent(first);
+    m_bof = m_eof = false;
+    return true;
+}
+
+bool DictionaryDb::MoveLast()
+{
+    if (!m_haveSet)
+        return false;
+    const auto last = queryRowid(QString(), QStringLiteral("DESC"), std::nullopt, nullptr);
+    if (!last)
+        return false;
+    setCurrent(last);
+    m_bof = m_eof = false;
+    return true;
+}
+
+bool DictionaryDb::MoveNext()
+{
+    if (!m_haveSet || m_eof)
+        return false;
+    if (!m_current) // before the first record
+        return MoveFirst();
+    const auto next =
+        queryRowid(QStringLiteral("rowid > ?"), QStringLiteral("ASC"), m_current, nullptr);
+    setCurrent(next);
+    m_eof = !next.has_value();
+    m_bof = false;
+    return true;
+}
+
+bool DictionaryDb::MovePrevious()
+{
+    if (!m_haveSet || m_bof)
+        return false;
+    if (!m_current) // after the last record
+        return MoveLast();
+    const auto previous =
+        queryRowid(QStringLiteral("rowid < ?"), QStringLiteral("DESC"), m_current, nullptr);
+    setCurrent(previous);
+    m_bof = !previous.has_value();
+    m_eof = false;
+    return true;
+}
+
+int DictionaryDb::RecordCount()
+{
+    if (!m_haveSet)
+        return -1;
+    const QString sql = QLatin1String("SELECT count(*) FROM ") + quoted(m_source.table) +
+                        whereClause(QString(), nullptr);
+    sqlite3_stmt *st = prepare(sql);
+    if (!st || !bindCriteria(st, 1, nullptr))
+        return -1;
+    int count = -1;
+    if (sqlite3_step(st) == SQLITE_ROW)
+        count = sqlite3_column_int(st, 0);
+    sqlite3_reset(st);
+    return count;
+}
+
+std::optional<QString> DictionaryDb::fieldText(int ordinal)
+{
+    if (!m_rowLoaded || ordinal < 0 || ordinal >= m_row.size() || m_row[ordinal].isNull())
+        return std::nullopt;
+    return m_row[ordinal].toString();
+}
+
+std::optional<QString> DictionaryDb::fieldText(const QString &name)
+{
+    return fieldText(int(m_columns.indexOf(name)));
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "criterion.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A read-only connection to data.db with one record set and its current record, for one window.
+//
+// The record set is a table, or the records of one table that meet one criterion, in stored order
+// (rowid order). The current record is remembered by its rowid; every find and move is one indexed
+// query from there, so no table is ever loaded into memory:
+//
+//   db.setRecordSource(RecordSource::wholeTable("zi"));
+//   db.refresh();
+//   db.FindFirst(Criterion::like("hanzi", "*好*"));
+//   while (!db.NoMatch()) { use(db.fieldText("jieshi")); db.FindNext(...); }
+//
+// Failures are values: an operation that cannot be done (no connection, no current record, a move
+// that starts at an edge, an unknown field) returns false or an empty optional and changes nothing.
+class DictionaryDb
+{
+public:
+    enum class OpenStatus {
+        Ok,
+        Missing,     // no file at the path
+        NotReadable, // a wrong password, or not a database at all
+        Failed,      // any other reason the file cannot be opened
+    };
+
+    DictionaryDb() = default;
+    ~DictionaryDb();
+    DictionaryDb(const DictionaryDb &) = delete;
+    DictionaryDb &operator=(const DictionaryDb &) = delete;
+
+    OpenStatus open(const QString &path, const QString &password);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+
+    // Takes effect at the next refresh(). Returns false for a table or field that the file does not
+    // have; the source then stays as it was.
+    bool setRecordSource(const RecordSource &source);
+    const RecordSource &recordSource() const { return m_source; }
+    // Rebuilds the set: the first record becomes current, or none when the set is empty.
+    bool refresh();
+
+    bool FindFirst(const Criterion &criterion);
+    bool FindNext(const Criterion &criterion);
+    bool NoMatch() const { return m_noMatch; }
+
+    bool MoveFirst();
+    bool MoveLast();
+    bool MoveNext();
+    bool MovePrevious();
+    bool atEof() const { return m_eof; }
+    bool atBof() const { return m_bof; }
+    bool hasCurrent() const { return m_current.has_value(); }
+
+    // The number of records in the set; -1 without a record set.
+    int RecordCount();
+
+    // The current record's field, by name or 0-based ordinal. Empty when there is no current
+    // record, no such field, or the field is Null. A BLOB field is read as UTF-16LE text.
+    std::optional<QString> fieldText(const QString &name);
+    std::optional<QString> fieldText(int ordinal);
+    QStringList fieldNames() const { return m_columns; }
+
+private:
+    sqlite3_stmt *prepare(const QString &sql);
+    bool bindCriteria(sqlite3_stmt *st, int firstIndex, const Criterion *find);
+    std::optional<qint64> queryRowid(const QString &condition, const QString &order,
+                                     std::optional<qint64> from, const Criterion *find);
+    QString whereClause(const QString &rowidCondition, const Criterion *find) const;
+    bool validCriterion(const Criterion &c) const;
+    static QVariantList readRow(sqlite3_stmt *st, int firstColumn);
+    void setCurrent(std::optional<qint64> rowid);
+
+    sqlite3 *m_db = nullptr;
+    // A walk of FindNext re-runs the same few statements thousands of times.
+    QHash<QString, sqlite3_stmt *> m_statements;
+    RecordSource m_source;
+    bool m_sourceSet = false;
+    QStringList m_columns;  // of the source's table
+    bool m_haveSet = false; // refresh() has built a set
+    std::optional<qint64> m_current;
+    QVariantList m_row;     // the current record's values, read with its rowid
+    QVariantList m_fetched; // the values of the last record a query reached
+    bool m_rowLoaded = false;
+    bool m_bof = true;
+    bool m_eof = true;
+    bool m_noMatch = false;
+};

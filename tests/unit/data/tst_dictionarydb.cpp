@@ -1,0 +1,327 @@
+#include "datadbwriter.h"
+#include "decodetext.h"
+#include "dictionarydb.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+const QString kPassword = QStringLiteral("pine'sleet");
+const KeyPair kZiKeys{0x5a, 0x3c};
+const KeyPair kCiKeys{0xa7, 0x2e};
+} // namespace
+
+class TestDictionaryDb : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void openFailures_data();
+    void openFailures();
+    void movesAtTheEdges();
+    void recordCountAfterMoveLast();
+    void findOnEmptySet();
+    void findNextKeepsLastMatch();
+    void containsAgainstEndsWith();
+    void likePatterns_data();
+    void likePatterns();
+    void typedTextIsJustText_data();
+    void typedTextIsJustText();
+    void selectSource();
+    void fieldsByNameAndOrdinal();
+    void unknownNamesAreRefused();
+
+private:
+    bool openAt(DictionaryDb &db, const QString &table);
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+void TestDictionaryDb::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_path = m_dir.filePath(QStringLiteral("data.db"));
+    DataDbWriter w;
+    QVERIFY2(w.create(m_path, kPassword, kZiKeys, kCiKeys), qPrintable(w.errorString()));
+    // zi: the entry's character is the second of hanzi.
+    QVERIFY(w.addZi(QStringLiteral("h好"), QStringLiteral("⒈美。")));
+    QVERIFY(w.addZi(QStringLiteral("h好"), QStringLiteral("⒈喜爱。")));
+    QVERIFY(w.addZi(QStringLiteral("好x"), QStringLiteral("first place only")));
+    QVERIFY(w.addZiNull(QStringLiteral("y银")));
+    const QStringList words = {
+        QStringLiteral("aa"),  QStringLiteral("aBa"),  QStringLiteral("aba"),
+        QStringLiteral("a1a"), QStringLiteral("a*a"),  QStringLiteral("abc"),
+        QStringLiteral("cab"), QStringLiteral("a?a"),  QStringLiteral("b"),
+        QStringLiteral("a'b"), QStringLiteral("x\"y"), QStringLiteral("1;--"),
+        QStringLiteral("a[b"), QStringLiteral("^"),    QStringLiteral("银行"),
+    };
+    for (const QString &word : words)
+        QVERIFY(w.addCi(word, QStringLiteral("释义：") + word));
+    QVERIFY(w.addCy(QStringLiteral("一心一意"), QStringLiteral("心思专一。")));
+    QVERIFY(w.addCy(QStringLiteral("一马当先"), QStringLiteral("走在前面。")));
+    QVERIFY(w.addCy(QStringLiteral("三心二意"), QStringLiteral("不专心。")));
+    QVERIFY(w.addBs(QStringLiteral("一"), 1));
+    QVERIFY2(w.finish(), qPrintable(w.errorString()));
+}
+
+bool TestDictionaryDb::openAt(DictionaryDb &db, const QString &table)
+{
+    return db.open(m_path, kPassword) == DictionaryDb::OpenStatus::Ok &&
+           db.setRecordSource(RecordSource::wholeTable(table)) && db.refresh();
+}
+
+void TestDictionaryDb::openFailures_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("status");
+    QTest::newRow("right password") << QString() << kPassword << int(DictionaryDb::OpenStatus::Ok);
+    QTest::newRow("wrong password")
+        << QString() << QStringLiteral("pine") << int(DictionaryDb::OpenStatus::NotReadable);
+    QTest::newRow("missing file") << QStringLiteral("nothing.db") << kPassword
+                                  << int(DictionaryDb::OpenStatus::Missing);
+    QTest::newRow("not a database")
+        << QStringLiteral("text.db") << kPassword << int(DictionaryDb::OpenStatus::NotReadable);
+}
+
+void TestDictionaryDb::openFailures()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, password);
+    QFETCH(int, status);
+    QString path = m_path;
+    if (!file.isEmpty()) {
+        path = m_dir.filePath(file);
+        if (file == QLatin1String("text.db")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(8192, 'x'));
+        }
+    }
+    const QByteArray before = QFile::exists(path) ? [&] {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }() : QByteArray();
+
+    DictionaryDb db;
+    QCOMPARE(int(db.open(path, password)), status);
+    QCOMPARE(db.isOpen(), status == int(DictionaryDb::OpenStatus::Ok));
+    if (!db.isOpen()) {
+        // Everything after a failed open fails quietly.
+        QVERIFY(!db.setRecordSource(RecordSource::wholeTable(QStringLiteral("zi"))));
+        QVERIFY(!db.refresh());
+        QVERIFY(!db.FindFirst(Criterion::like(QStringLiteral("hanzi"), QStringLiteral("*"))));
+        QVERIFY(db.NoMatch());
+        QVERIFY(!db.fieldText(0));
+    }
+    db.close();
+    if (!before.isEmpty()) { // nothing is written, not even to a file that is not a database
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+    }
+}
+
+void TestDictionaryDb::movesAtTheEdges()
+{
+    DictionaryDb db;
+    QVERIFY(openAt(db, QStringLiteral("zi")));
+    QVERIFY(!db.atBof() && !db.atEof());
+    QCOMPARE(db.fieldText(QStringLiteral("hanzi")), QStringLiteral("h好"));
+
+    QVERIFY(db.MovePrevious());
+    QVERIFY(db.atBof());
+    QVERIFY(!db.hasCurrent());
+    QVERIFY(!db.fieldText(0));
+    QVERIFY(!db.MovePrevious()); // starts at the edge: fails, changes nothing
+    QVERIFY(db.atBof());
+
+    QVERIFY(db.MoveLast());
+    QCOMPARE(db.fieldText(0), QStringLiteral("y银"));
+    QVERIFY(db.MoveNext());
+    QVERIFY(db.atEof());
+    QVERIFY(!db.hasCurrent());
+    QVERIFY(!db.MoveNext());
+    QVERIFY(db.atEof() && !db.hasCurrent());
+    QVERIFY(db.MovePrevious()); // from after the end back to the last record
+    QCOMPARE(db.fieldText(0), QStringLiteral("y银"));
+    QVERIFY(db.MoveFirst());
+    QVERIFY(db.MoveNext());
+    QCOMPARE(db.fieldText(0), QStringLiteral("h好"));
+    QCOMPARE(DecodeText(*db.fieldText(QStringLiteral("jieshi")), kZiKeys.low, kZiKeys.high),
+             QStringLiteral("⒈喜爱。"));
+}
+
+void TestDictionaryDb::recordCountAfterMoveLast()
+{
+    DictionaryDb db;
+    QVERIFY(openAt(db, QStringLiteral("ci")));
+    QVERIFY(db.MoveLast());
+    QCOMPARE(db.RecordCount(), 15);
+    QVERIFY(db.MoveFirst());
+    QCOMPARE(db.fieldText(0), QStringLiteral("aa"));
+}
+
+void TestDictionaryDb::findOnEmptySet()
+{
+    DictionaryDb db;
+    QVERIFY(db.open(m_path, kPassword) == DictionaryDb::OpenStatus::Ok);
+    QVERIFY(db.setRecordSource(RecordSource::select(
+        QStringLiteral("cy"), Criterion::like(QStringLiteral("name"), QStringLiteral("无*")))));
+    QVERIFY(db.refresh());
+    QVERIFY(db.atBof() && db.atEof());
+    QCOMPARE(db.RecordCount(), 0);
+    QVERIFY(db.FindFirst(Criterion::like(QStringLiteral("name"), QStringLiteral("*"))));
+    QVERIFY(db.NoMatch());
+    QVERIFY(!db.MoveFirst());
+    QVERIFY(!db.MoveNext());
+}
+
+void TestDictionaryDb::findNextKeepsLastMatch()
+{
+    DictionaryDb db;
+    QVERIFY(openAt(db, QStringLiteral("zi")));
+    const Criterion c = Criterion::like(QStringLiteral("hanzi"), QStringLiteral("*好*"));
+    QVERIFY(db.FindFirst(c));
+    QVERIFY(!db.NoMatch());
+    QVERIFY(db.FindNext(c));
+    QVERIFY(db.FindNext(c));
+    QCOMPARE(db.fieldText(0), QStringLiteral("好x"));
+    QVERIFY(db.FindNext(c));
+    QVERIFY(db.NoMatch());
+    QCOMPARE(db.fieldText(0), QStringLiteral("好x"));
+    // FindFirst starts again from the top wherever the record set stands.
+    QVERIFY(db.FindFirst(c));
+    QCOMPARE(db.fieldText(1).has_value(), true);
+    QVERIFY(!db.NoMatch());
+    QCOMPARE(db.fieldText(0), QStringLiteral("h好"));
+}
+
+void TestDictionaryDb::containsAgainstEndsWith()
+{
+    DictionaryDb db;
+    QVERIFY(openAt(db, QStringLiteral("zi")));
+    auto count = [&](const Criterion &c) {
+        int n = 0;
+        for (db.FindFirst(c); !db.NoMatch(); db.FindNext(c))
+            ++n;
+        return n;
+    };
+    QCOMPARE(count(Criterion::like(QStringLiteral("hanzi"), QStringLiteral("*好*"))), 3);
+    QCOMPARE(count(Criterion::like(QStringLiteral("hanzi"), QStringLiteral("*好"))), 2);
+    QCOMPARE(count(Criterion::equals(QStringLiteral("hanzi"), QStringLiteral("y银"))), 1);
+    // A Null explanation reads as no value, not as an empty text.
+    QVERIFY(db.FindFirst(Criterion::like(QStringLiteral("hanzi"), QStringLiteral("*银"))));
+    QVERIFY(!db.fieldText(QStringLiteral("jieshi")));
+}
+
+void TestDictionaryDb::likePatterns_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("matches");
+    const auto l = [](const char *s) { return QString::fromUtf8(s).split(QLatin1Char(' ')); };
+    QTest::newRow("a*a") << QStringLiteral("a*a") << l("aa aBa aba a1a a*a a?a");
+    QTest::newRow("*ab*") << QStringLiteral("*ab*") << l("aba abc cab");
+    QTest::newRow("a?a") << QStringLiteral("a?a") << l("aBa aba a1a a*a a?a");
+    QTest::newRow("a#a") << QStringLiteral("a#a") << l("a1a");
+    QTest::newRow("[a-b]") << QStringLiteral("[a-b]") << l("b");
+    QTest::newRow("a[!b-z]a") << QStringLiteral("a[!b-z]a") << l("aBa a1a a*a a?a");
+    QTest::newRow("a[*]a") << QStringLiteral("a[*]a") << l("a*a");
+    QTest::newRow("a[?]a") << QStringLiteral("a[?]a") << l("a?a");
+    QTest::newRow("unclosed [") << QStringLiteral("a[b") << l("a[b");
+    QTest::newRow("[^]") << QStringLiteral("[^]") << l("^");
+    QTest::newRow("chinese prefix") << QStringLiteral("银*") << l("银行");
+}
+
+void TestDictionaryDb::likePatterns()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, matches);
+    DictionaryDb db;
+    QVERIFY(openAt(db, QStringLiteral("ci")));
+    const Criterion c = Criterion::like(QStringLiteral("ciyu"), pattern);
+    QStringList found;
+    for (db.FindFirst(c); !db.NoMatch(); db.FindNext(c))
+        found << *db.fieldText(0);
+    QCOMPARE(found, matches);
+}
+
+void TestDictionaryDb::typedTextIsJustText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("likeMatches");
+    QTest::newRow("apostrophe") << QStringLiteral("a'b") << QStringList{QStringLiteral("a'b")};
+    QTest::newRow("quote") << QStringLiteral("x\"y") << QStringList{QStringLiteral("x\"y")};
+    QTest::newRow("comment") << QStringLiteral("1;--") << QStringList{QStringLiteral("1;--")};
+    QTest::newRow("or true") << QStringLiteral("' OR '1'='1") << QStringList();
+    QTest::newRow("drop") << QStringLiteral("'; DROP TABLE ci; --") << QStringList();
+}
+
+void TestDictionaryDb::typedTextIsJustText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, likeMatches);
+    DictionaryDb db;
+    QVERIFY(openAt(db, QStringLiteral("ci")));
+    for (const Criterion &c : {Criterion::equals(QStringLiteral("ciyu"), typed),
+                               Criterion::like(QStringLiteral("ciyu"), typed)}) {
+        QStringList found;
+        for (db.FindFirst(c); !db.NoMatch(); db.FindNext(c))
+            found << *db.fieldText(0);
+        QCOMPARE(found, likeMatches);
+    }
+    QVERIFY(db.setRecordSource(RecordSource::select(
+        QStringLiteral("ci"), Criterion::equals(QStringLiteral("ciyu"), typed))));
+    QVERIFY(db.refresh());
+    QCOMPARE(db.RecordCount(), int(likeMatches.size()));
+    QVERIFY(db.setRecordSource(RecordSource::wholeTable(QStringLiteral("ci"))));
+    QVERIFY(db.refresh());
+    QCOMPARE(db.RecordCount(), 15);
+}
+
+void TestDictionaryDb::selectSource()
+{
+    DictionaryDb db;
+    QVERIFY(db.open(m_path, kPassword) == DictionaryDb::OpenStatus::Ok);
+    QVERIFY(db.setRecordSource(RecordSource::select(
+        QStringLiteral("cy"), Criterion::like(QStringLiteral("name"), QStringLiteral("一*")))));
+    QVERIFY(db.refresh());
+    QVERIFY(db.MoveLast());
+    QCOMPARE(db.RecordCount(), 2);
+    QCOMPARE(db.fieldText(0), QStringLiteral("一马当先"));
+    // A find inside a select only sees the selected records.
+    QVERIFY(db.FindFirst(Criterion::like(QStringLiteral("name"), QStringLiteral("*心*"))));
+    QCOMPARE(db.fieldText(0), QStringLiteral("一心一意"));
+    QVERIFY(db.FindNext(Criterion::like(QStringLiteral("name"), QStringLiteral("*心*"))));
+    QVERIFY(db.NoMatch());
+}
+
+void TestDictionaryDb::fieldsByNameAndOrdinal()
+{
+    DictionaryDb db;
+    QVERIFY(openAt(db, QStringLiteral("cy")));
+    QCOMPARE(db.fieldText(0), db.fieldText(QStringLiteral("name")));
+    QCOMPARE(db.fieldText(1), QStringLiteral("心思专一。"));
+    QVERIFY(!db.fieldText(2));
+    QVERIFY(!db.fieldText(-1));
+    QVERIFY(!db.fieldText(QStringLiteral("nothing")));
+}
+
+void TestDictionaryDb::unknownNamesAreRefused()
+{
+    DictionaryDb db;
+    QVERIFY(openAt(db, QStringLiteral("zi")));
+    QVERIFY(!db.setRecordSource(RecordSource::wholeTable(QStringLiteral("nothing"))));
+    QVERIFY(!db.setRecordSource(RecordSource::wholeTable(QStringLiteral("zi; DROP TABLE zi"))));
+    QVERIFY(!db.setRecordSource(RecordSource::select(
+        QStringLiteral("zi"), Criterion::equals(QStringLiteral("hanzi = hanzi --"), QString()))));
+    QCOMPARE(db.recordSource().table, QStringLiteral("zi"));
+    QVERIFY(!db.FindFirst(Criterion::like(QStringLiteral("1=1 OR hanzi"), QStringLiteral("*"))));
+    QVERIFY(db.NoMatch());
+}
+
+QTEST_APPLESS_MAIN(TestDictionaryDb)
+#include "tst_dictionarydb.moc"
