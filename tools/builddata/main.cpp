@@ -1,16 +1,73 @@
 // yanlan-builddata: turns the public dictionary sources into data.db and the reference tables.
+//
+//   yanlan-builddata --dictdata DIR --npm DIR --out DIR --tables DIR
+//                    [--unicode DIR] [--rime DIR] [--tables-only]
 
+#include "content.h"
+#include "tables.h"
+
+#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTextStream>
+#include <QDir>
+#include <QElapsedTimer>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    if (app.arguments().contains(QLatin1String("--version"))) {
-        out << "yanlan-builddata " << YANLAN_VERSION << "\n";
-        return 0;
+    QCoreApplication::setApplicationVersion(QStringLiteral(YANLAN_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Builds data.db and the reference tables."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption dictdata(QStringLiteral("dictdata"), QStringLiteral("Shared sources."),
+                                      QStringLiteral("dir"));
+    const QCommandLineOption npm(QStringLiteral("npm"), QStringLiteral("node_modules folder."),
+                                 QStringLiteral("dir"));
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Where data.db goes."),
+                                 QStringLiteral("dir"));
+    const QCommandLineOption tablesDir(
+        QStringLiteral("tables"), QStringLiteral("Where the tables go."), QStringLiteral("dir"));
+    const QCommandLineOption unicode(QStringLiteral("unicode"), QStringLiteral("Unihan folder."),
+                                     QStringLiteral("dir"));
+    const QCommandLineOption rime(QStringLiteral("rime"), QStringLiteral("RIME data folder."),
+                                  QStringLiteral("dir"));
+    const QCommandLineOption tablesOnly(QStringLiteral("tables-only"),
+                                        QStringLiteral("Build the tables, not data.db."));
+    parser.addOptions({dictdata, npm, out, tablesDir, unicode, rime, tablesOnly});
+    parser.process(app);
+
+    QTextStream report(stdout);
+    BuildContext context;
+    context.sources.dictdata = parser.value(dictdata);
+    context.sources.npm = parser.value(npm);
+    if (parser.isSet(unicode))
+        context.sources.unicode = parser.value(unicode);
+    if (parser.isSet(rime))
+        context.sources.rime = parser.value(rime);
+    context.outDir = parser.value(out);
+    context.tablesDir = parser.value(tablesDir);
+    context.report = &report;
+    if (context.outDir.isEmpty() || context.tablesDir.isEmpty()) {
+        QTextStream(stderr) << "yanlan-builddata: --out and --tables are required\n";
+        return 2;
     }
-    out << "yanlan-builddata: nothing to build yet\n";
+    QDir().mkpath(context.outDir);
+
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    TableSet tables;
+    if (!buildTables(context, &tables, &error) || !writeTables(tables, context.tablesDir, &error)) {
+        QTextStream(stderr) << "yanlan-builddata: " << error << "\n";
+        return 1;
+    }
+    report << "tables written in " << timer.elapsed() << " ms\n";
+    if (!parser.isSet(tablesOnly)) {
+        if (!buildDatabase(context, tables, &error)) {
+            QTextStream(stderr) << "yanlan-builddata: " << error << "\n";
+            return 1;
+        }
+    }
+    report << "done in " << timer.elapsed() << " ms\n";
     return 0;
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "sources.h"
+
+#include <QTextStream>
+
+// What every step of the builder is given: where the sources are, where the results go, and the
+// report that tells the person running the build what was made.
+struct BuildContext {
+    SourcePaths sources;
+    QString outDir;    // data.db goes here
+    QString tablesDir; // the reference tables, one "NNN.txt" (UTF-8) per table number
+    QTextStream *report = nullptr;
+};

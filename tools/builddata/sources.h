@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// Where the builder finds its public sources, and how it reads them. Nothing here is copied into
+// the repository or the build tree: every file is read in place, .xz and .bz2 streamed through
+// the system's decompressors.
+struct SourcePaths {
+    QString dictdata; // the shared dictionary sources (SOURCES.md beside them)
+    QString unicode = QStringLiteral("/usr/share/unicode");
+    QString rime = QStringLiteral("/usr/share/rime-data");
+    QString npm; // node_modules of tools/builddata
+
+    QString inDictdata(const QString &relative) const
+    {
+        return dictdata + QLatin1Char('/') + relative;
+    }
+    QString inUnicode(const QString &relative) const
+    {
+        return unicode + QLatin1Char('/') + relative;
+    }
+    QString inRime(const QString &relative) const { return rime + QLatin1Char('/') + relative; }
+    QString inNpm(const QString &relative) const { return npm + QLatin1Char('/') + relative; }
+};
+
+// The whole content of a file; ".xz" and ".bz2" files are decompressed. Returns false and sets
+// *error when the file cannot be read.
+bool readSource(const QString &path, QByteArray *content, QString *error);
+
+// One character's Unihan fields, by field name ("kTotalStrokes" -> "8").
+using UnihanFields = QHash<QString, QString>;
+
+// The Unihan database, or the part of it the builder asks for: code point -> fields.
+class Unihan
+{
+public:
+    // Reads the named fields from the Unihan_*.txt(.bz2) files of the unicode folder.
+    bool load(const SourcePaths &paths, const QStringList &fields, QString *error);
+    QString value(char32_t codePoint, const QString &field) const;
+    const QHash<char32_t, UnihanFields> &all() const { return m_data; }
+
+private:
+    QHash<char32_t, UnihanFields> m_data;
+};
+
+// A CJK unified ideograph of the main block (U+4E00 to U+9FFF): the characters the indexes offer.
+bool isBmpIdeograph(char32_t c);
