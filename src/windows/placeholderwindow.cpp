@@ -1,21 +1,36 @@
 #include "placeholderwindow.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "windowregistry.h"
 
-PlaceholderWindow::PlaceholderWindow(const QString &status, QWidget *parent) : QWidget(parent)
+#include <QPainter>
+
+PlaceholderWindow::PlaceholderWindow(WindowRegistry &registry, const QString &name)
+    : SkinnedWindow(registry, name)
 {
-    setObjectName(QStringLiteral("main"));
-    setWindowTitle(QStringLiteral("砚澜汉语电子字典"));
-    auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(QStringLiteral("砚澜汉语电子字典"), this);
-    QFont f = title->font();
-    f.setPointSize(f.pointSize() * 2);
-    title->setFont(f);
-    title->setAlignment(Qt::AlignCenter);
-    layout->addWidget(title);
-    auto *line = new QLabel(status, this);
-    line->setAlignment(Qt::AlignCenter);
-    layout->addWidget(line);
-    resize(420, 200);
+}
+
+void PlaceholderWindow::unloadStep()
+{
+    if (name() == QLatin1String("zi")) {
+        registry().unload(QStringLiteral("Form2"));
+        registry().unload(QStringLiteral("Form3"));
+    }
+}
+
+void PlaceholderWindow::paintEvent(QPaintEvent *event)
+{
+    SkinnedWindow::paintEvent(event);
+    if (name() == QLatin1String("zi"))
+        return; // the open book carries its own labels
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f(QStringLiteral("宋体"));
+    f.setPixelSize(28);
+    p.setFont(f);
+    p.setPen(QColor(0x3a, 0x33, 0x2c));
+    p.drawText(rect().adjusted(0, 0, 0, -24), Qt::AlignCenter, frame().caption);
+    f.setPixelSize(14);
+    p.setFont(f);
+    p.setPen(QColor(0x8a, 0x7f, 0x70));
+    p.drawText(rect().adjusted(0, 48, 0, 0), Qt::AlignCenter, QStringLiteral("此窗口尚在制作中"));
 }

@@ -1,12 +1,17 @@
 #pragma once
 
-#include <QWidget>
+#include "skinnedwindow.h"
 
-// The first window of the program until the launcher is built: it says what the program is and
-// whether the dictionary data was found.
-class PlaceholderWindow : public QWidget
+// Stands in for a window of the program that is not built yet: its frame, picture and close
+// button, with its caption written on it. The character window's stand-in unloads the pinyin and
+// radical index windows with itself, as the real one does.
+class PlaceholderWindow : public SkinnedWindow
 {
     Q_OBJECT
 public:
-    explicit PlaceholderWindow(const QString &status, QWidget *parent = nullptr);
+    PlaceholderWindow(WindowRegistry &registry, const QString &name);
+
+protected:
+    void unloadStep() override;
+    void paintEvent(QPaintEvent *event) override;
 };

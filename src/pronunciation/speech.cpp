@@ -1,0 +1,67 @@
+#include "speech.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+QString ReadAloud::readCaption()
+{
+    return QStringLiteral("朗读");
+}
+
+QString ReadAloud::stopCaption()
+{
+    return QStringLiteral("停止");
+}
+
+ReadAloud::ReadAloud(std::unique_ptr<Speech> speech, TextSource entryText, TextSource tildeText,
+                     QObject *parent)
+    : QObject(parent), m_speech(std::move(speech)), m_entryText(std::move(entryText)),
+      m_tildeText(std::move(tildeText)), m_caption(readCaption())
+{
+}
+
+ReadAloud::~ReadAloud() = default;
+
+void ReadAloud::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    Q_EMIT captionChanged(m_caption);
+}
+
+void ReadAloud::toggle()
+{
+    const quint64 generation = ++m_generation;
+    if (m_caption != readCaption()) {
+        setCaption(readCaption());
+        if (m_speech)
+            m_speech->purge();
+        return;
+    }
+    setCaption(stopCaption());
+    if (!m_speech || !m_speech->createVoice())
+        return;
+    const QString entry = m_entryText ? m_entryText() : QString();
+    if (entry.isEmpty())
+        return;
+
+    // Let the new caption show before the engine is set to work.
+    QPointer<ReadAloud> self(this);
+    QCoreApplication::processEvents();
+    if (!self || generation != m_generation)
+        return;
+
+    if (!m_speech->setRate(3) || !m_speech->setVolume(100))
+        return;
+    QString text = m_entryText ? m_entryText() : entry;
+    text.replace(QChar(0xFF5E), m_tildeText ? m_tildeText() : QString());
+    m_speech->speak(text);
+}
+
+void ReadAloud::stop()
+{
+    ++m_generation;
+    if (m_speech)
+        m_speech->purge();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The one way a window tells the user about a problem: a modal box with an OK button, a title
+// and an icon. Tests put a recording fake in place of the real boxes.
+class Messages
+{
+public:
+    enum class Icon {
+        Error,   // the critical stop
+        Warning, // the exclamation mark
+    };
+    virtual ~Messages() = default;
+    // Returns when the user has dismissed the message.
+    virtual void show(QWidget *owner, const QString &title, const QString &text, Icon icon) = 0;
+};
+
+class BoxMessages : public Messages
+{
+public:
+    void show(QWidget *owner, const QString &title, const QString &text, Icon icon) override;
+};

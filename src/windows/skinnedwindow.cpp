@@ -1,0 +1,175 @@
+#include "skinnedwindow.h"
+
+#include "picturebox.h"
+#include "skinart.h"
+#include "windowregistry.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace
+{
+bool triggers(WindowFrame::Trigger trigger, bool press)
+{
+    switch (trigger) {
+    case WindowFrame::Trigger::None:
+        return false;
+    case WindowFrame::Trigger::Click:
+        return !press;
+    case WindowFrame::Trigger::Press:
+        return press;
+    case WindowFrame::Trigger::ClickOrPress:
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+SkinnedWindow::SkinnedWindow(WindowRegistry &registry, const QString &name, QWidget *parent)
+    : QWidget(parent), m_registry(registry), m_frame(WindowFrame::of(name))
+{
+    setObjectName(name);
+    setWindowTitle(m_frame.caption);
+    Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::CustomizeWindowHint;
+    flags |= m_frame.inTaskbar ? Qt::Window | Qt::WindowMinimizeButtonHint : Qt::Tool;
+    setWindowFlags(flags);
+    setFixedSize(m_frame.size);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_frame.background.isEmpty());
+    if (m_frame.hasCloseButton)
+        makeCloseButton();
+}
+
+SkinnedWindow::~SkinnedWindow() = default;
+
+void SkinnedWindow::makeCloseButton()
+{
+    m_closeImage = new PictureBox(m_frame.closeImageName, m_frame.closeImage, this);
+    m_closeImage->setPicture(QStringLiteral(":/skins/close.svg"));
+    m_closeImage->setToolTip(QStringLiteral("关闭"));
+    m_closeImage->setVisible(m_frame.closeImageAtStart);
+    m_hotSpot = new PictureBox(m_frame.hotSpotName, m_frame.hotSpot, this);
+    if (m_frame.closeImageOnTop)
+        m_closeImage->raise();
+    else
+        m_hotSpot->raise();
+
+    connect(m_hotSpot, &PictureBox::moved, m_closeImage, &QWidget::show);
+    auto closeOn = [this](PictureBox *box, WindowFrame::Trigger trigger) {
+        connect(box, &PictureBox::pressed, this, [this, trigger] {
+            if (triggers(trigger, true))
+                closeWindow();
+        });
+        connect(box, &PictureBox::clicked, this, [this, trigger] {
+            if (triggers(trigger, false))
+                closeWindow();
+        });
+    };
+    closeOn(m_hotSpot, m_frame.hotSpotTrigger);
+    closeOn(m_closeImage, m_frame.closeImageTrigger);
+}
+
+void SkinnedWindow::closeWindow()
+{
+    switch (m_frame.closeAction) {
+    case WindowFrame::CloseAction::Hide:
+        m_registry.hide(name());
+        break;
+    case WindowFrame::CloseAction::Unload:
+        m_registry.unload(name());
+        break;
+    case WindowFrame::CloseAction::Program:
+        m_registry.unload(name());
+        m_registry.endProgram();
+        break;
+    }
+}
+
+void SkinnedWindow::setVisible(bool visible)
+{
+    if (visible && !m_placed) {
+        m_placed = true;
+        QScreen *screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            QRect r(QPoint(), size());
+            r.moveCenter(screen->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
+    QWidget::setVisible(visible);
+}
+
+void SkinnedWindow::backgroundHovered()
+{
+    if (m_closeImage)
+        m_closeImage->hide();
+}
+
+void SkinnedWindow::backgroundDoubleClicked()
+{
+    if (m_frame.backgroundDoubleClickCloses)
+        closeWindow();
+}
+
+bool SkinnedWindow::isBareBackground(const QPoint &pos) const
+{
+    return rect().contains(pos) && childAt(pos) == nullptr;
+}
+
+void SkinnedWindow::paintEvent(QPaintEvent *)
+{
+    if (m_frame.background.isEmpty())
+        return;
+    const qreal dpr = devicePixelRatioF();
+    if (m_background.isNull() || m_background.devicePixelRatio() != dpr)
+        m_background = SkinArt::pixmap(m_frame.background, size(), dpr);
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_background);
+}
+
+void SkinnedWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    // Moves over a control that does not track the pointer arrive here too; only the bare
+    // picture counts as background.
+    if (isBareBackground(event->position().toPoint()))
+        backgroundHovered();
+}
+
+void SkinnedWindow::mousePressEvent(QMouseEvent *event)
+{
+    m_backgroundPressed =
+        event->button() == Qt::LeftButton && isBareBackground(event->position().toPoint());
+}
+
+void SkinnedWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_backgroundPressed)
+        return;
+    m_backgroundPressed = false;
+    if (isBareBackground(event->position().toPoint()))
+        backgroundClicked();
+}
+
+void SkinnedWindow::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (isBareBackground(event->position().toPoint()))
+        backgroundDoubleClicked();
+}
+
+void SkinnedWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        Q_EMIT hidden();
+}
+
+void SkinnedWindow::closeEvent(QCloseEvent *event)
+{
+    // A close request from the window system (its menu, Alt+F4) closes the window the way its
+    // close button does.
+    event->ignore();
+    closeWindow();
+}

@@ -1,0 +1,226 @@
+#include "windowframe.h"
+
+#include <QHash>
+
+namespace
+{
+using Trigger = WindowFrame::Trigger;
+using Action = WindowFrame::CloseAction;
+
+struct Row {
+    const char *name;
+    const char *caption;
+    int width, height;
+    const char *background;
+    const char *hotSpotName;
+    QRect hotSpot;
+    const char *imageName;
+    QRect image;
+    bool imageOnTop;
+    bool imageAtStart;
+    Trigger hotSpotTrigger;
+    Trigger imageTrigger;
+    Action action;
+};
+
+// Rectangles are left, top, width, height in pixels.
+const Row kRows[] = {
+    {"main",
+     "砚澜汉语电子字典",
+     800,
+     600,
+     "",
+     "Label2",
+     {769, 6, 21, 22},
+     "Image3",
+     {769, 7, 21, 21},
+     false,
+     false,
+     Trigger::Click,
+     Trigger::None,
+     Action::Program},
+    {"zi",
+     "汉字查询",
+     695,
+     502,
+     ":/skins/zi.svg",
+     "label1",
+     {666, 6, 21, 24},
+     "image3",
+     {666, 6, 21, 21},
+     false,
+     false,
+     Trigger::Click,
+     Trigger::None,
+     Action::Hide},
+    {"ci",
+     "词语查询",
+     695,
+     501,
+     ":/skins/page.svg",
+     "label1",
+     {666, 7, 21, 20},
+     "Image3",
+     {667, 7, 21, 21},
+     false,
+     true,
+     Trigger::Click,
+     Trigger::Click,
+     Action::Unload},
+    {"cy",
+     "成语查询",
+     693,
+     500,
+     ":/skins/page.svg",
+     "label1",
+     {667, 5, 22, 22},
+     "Image3",
+     {667, 6, 21, 21},
+     false,
+     false,
+     Trigger::Click,
+     Trigger::None,
+     Action::Unload},
+    {"Form2",
+     "拼音查字",
+     696,
+     504,
+     ":/skins/page.svg",
+     "label1",
+     {658, 9, 20, 19},
+     "Image3",
+     {657, 8, 21, 21},
+     true,
+     true,
+     Trigger::None,
+     Trigger::Click,
+     Action::Unload},
+    {"Form3",
+     "部首查字",
+     695,
+     504,
+     ":/skins/page.svg",
+     "label1",
+     {664, 8, 21, 19},
+     "Image3",
+     {664, 7, 21, 21},
+     true,
+     true,
+     Trigger::None,
+     Trigger::Click,
+     Action::Unload},
+    {"bh",
+     "笔画查字",
+     695,
+     505,
+     ":/skins/page.svg",
+     "label1",
+     {665, 8, 21, 19},
+     "Image3",
+     {664, 7, 21, 21},
+     true,
+     true,
+     Trigger::None,
+     Trigger::Click,
+     Action::Unload},
+    {"qwjs",
+     "全文检索",
+     696,
+     502,
+     ":/skins/page.svg",
+     "Image1",
+     {666, 6, 23, 21},
+     "Image3",
+     {666, 7, 21, 21},
+     false,
+     true,
+     Trigger::Click,
+     Trigger::Click,
+     Action::Unload},
+    {"fulu",
+     "附录",
+     695,
+     504,
+     ":/skins/page.svg",
+     "label2",
+     {665, 8, 20, 19},
+     "Image3",
+     {664, 7, 21, 21},
+     false,
+     false,
+     Trigger::Press,
+     Trigger::Click,
+     Action::Unload},
+    {"help",
+     "帮助",
+     451,
+     410,
+     ":/skins/page.svg",
+     "label2",
+     {420, 5, 21, 20},
+     "Image3",
+     {419, 4, 21, 21},
+     false,
+     false,
+     Trigger::Click,
+     Trigger::ClickOrPress,
+     Action::Unload},
+    {"readme",
+     "说明",
+     448,
+     413,
+     ":/skins/page.svg",
+     "label2",
+     {420, 5, 19, 20},
+     "Image3",
+     {419, 4, 21, 21},
+     false,
+     false,
+     Trigger::Press,
+     Trigger::Click,
+     Action::Unload},
+};
+
+WindowFrame fromRow(const Row &row)
+{
+    WindowFrame f;
+    f.name = QString::fromUtf8(row.name);
+    f.caption = QString::fromUtf8(row.caption);
+    f.size = QSize(row.width, row.height);
+    f.background = QString::fromUtf8(row.background);
+    f.inTaskbar = f.name == QLatin1String("main");
+    f.hasCloseButton = true;
+    f.hotSpotName = QString::fromUtf8(row.hotSpotName);
+    f.hotSpot = row.hotSpot;
+    f.closeImageName = QString::fromUtf8(row.imageName);
+    f.closeImage = row.image;
+    f.closeImageOnTop = row.imageOnTop;
+    f.closeImageAtStart = row.imageAtStart;
+    f.hotSpotTrigger = row.hotSpotTrigger;
+    f.closeImageTrigger = row.imageTrigger;
+    f.backgroundDoubleClickCloses = f.name == QLatin1String("readme");
+    f.closeAction = row.action;
+    return f;
+}
+} // namespace
+
+WindowFrame WindowFrame::of(const QString &name)
+{
+    if (name == QLatin1String("about")) {
+        WindowFrame f;
+        f.name = name;
+        f.caption = QStringLiteral("关于");
+        f.size = QSize(500, 375);
+        f.background = QStringLiteral(":/skins/about.svg");
+        return f;
+    }
+    for (const Row &row : kRows) {
+        if (name == QLatin1String(row.name))
+            return fromRow(row);
+    }
+    WindowFrame f = fromRow(kRows[2]);
+    f.name = name;
+    f.caption = name;
+    f.size = QSize(695, 504);
+    return f;
+}

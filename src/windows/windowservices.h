@@ -1,0 +1,24 @@
+#pragma once
+
+#include "speech.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class AddressOpener;
+class Messages;
+
+// What the windows need from outside themselves, handed to every window through the registry.
+// The program fills it with the real things; tests with fakes.
+struct WindowServices {
+    Messages *messages = nullptr;
+    AddressOpener *addresses = nullptr;
+    // A fresh speech engine for one window's reading aloud.
+    std::function<std::unique_ptr<Speech>()> makeSpeech;
+    // The folder that holds data.db and the fulu pages.
+    QString programFolder;
+    // The maker's home page, opened from the launcher and the appendix.
+    QString homePage;
+};
