@@ -28,7 +28,6 @@ void SplashWindow::load()
     move(200, 200);
     setPlaced();
     show();
-    raise();
     m_timer->start();
 }
 

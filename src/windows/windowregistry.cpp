@@ -62,8 +62,10 @@ void WindowRegistry::showModeless(const QString &name)
     if (!w)
         return;
     if (!w->isVisible()) {
+        // A window that comes up is on top already.
         w->setWindowModality(Qt::NonModal);
         w->show();
+        return;
     }
     if (w->isMinimized())
         w->showNormal();
@@ -83,8 +85,6 @@ void WindowRegistry::showModal(const QString &name)
     }
     w->setWindowModality(Qt::ApplicationModal);
     w->show();
-    w->raise();
-    w->activateWindow();
 
     QEventLoop loop;
     connect(w, &SkinnedWindow::hidden, &loop, &QEventLoop::quit);

@@ -38,6 +38,7 @@ class TestWindowRegistry : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { quietOffscreenRaise(); }
     void init();
     void cleanup();
 
