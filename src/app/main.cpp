@@ -1,9 +1,4 @@
-#include "addressopener.h"
-#include "fonts.h"
-#include "messages.h"
-#include "programwindows.h"
-#include "qtspeech.h"
-#include "windowregistry.h"
+#include "program.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,29 +11,15 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(YANLAN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("yanlan"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/skins/yanlan.svg")));
-    // The program ends through its launcher, never because its last window went away.
-    QApplication::setQuitOnLastWindowClosed(false);
-    installProgramFonts();
 
-    BoxMessages messages;
-    DesktopAddressOpener addresses;
-    WindowServices services;
-    services.messages = &messages;
-    services.addresses = &addresses;
-    services.makeSpeech = [] { return std::make_unique<QtSpeech>(); };
-    services.programFolder = QApplication::applicationDirPath();
-    services.homePage = QStringLiteral("https://yanlan.example.org/");
-
-    int status = 0;
-    {
-        WindowRegistry registry(services);
-        registerProgramWindows(registry);
-        QObject::connect(&registry, &WindowRegistry::programEnded, &app, &QCoreApplication::quit,
-                         Qt::QueuedConnection);
-        registry.showModeless(QStringLiteral("main"));
-        if (!registry.hasEnded())
-            status = QApplication::exec();
-    }
-    QtSpeech::shutDown();
-    return status;
+    Program program;
+    // exit(), not quit(): quit() first asks every window to close, and a window answers that by
+    // closing itself the way its close button does.
+    QObject::connect(
+        &program.registry(), &WindowRegistry::programEnded, &app, [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
+    program.start();
+    if (program.registry().hasEnded())
+        return 0;
+    return QApplication::exec();
 }
