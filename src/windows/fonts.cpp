@@ -10,7 +10,6 @@ void installProgramFonts()
     QFont::insertSubstitutions(QStringLiteral("宋体"), song);
     QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
     QFont font(QStringLiteral("宋体"));
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC")});
     font.setPointSize(9);
     QApplication::setFont(font);
 }

@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "fonts.h"
 #include "picturebox.h"
 #include "programwindows.h"
 #include "skinart.h"
@@ -6,7 +7,10 @@
 #include "windowregistry.h"
 #include "windowtesting.h"
 
+#include <QApplication>
 #include <QDirIterator>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -34,6 +38,7 @@ private Q_SLOTS:
     void hiddenWindowKeepsItsLitCloseImage();
     void centredWhenFirstShown();
     void everyPictureIsSharpAtDoubleDensity();
+    void songFaceIsInstalled();
 
 private:
     SkinnedWindow *shown(const QString &name);
@@ -301,6 +306,17 @@ void TestSkinnedWindow::everyPictureIsSharpAtDoubleDensity()
         ++count;
     }
     QVERIFY(count >= 8);
+}
+
+void TestSkinnedWindow::songFaceIsInstalled()
+{
+    installProgramFonts();
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("宋体"))).family(), QStringLiteral("AR PL UMing CN"));
+    QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("AR PL UMing CN"));
+    // What the Song face lacks comes from the simplified Chinese serif, not a Japanese face.
+    QVERIFY(QFontDatabase::families().contains(QStringLiteral("Noto Serif CJK SC")));
+    QCOMPARE(QFont::substitutes(QStringLiteral("宋体")).value(1).toLower(),
+             QStringLiteral("noto serif cjk sc"));
 }
 
 QTEST_MAIN(TestSkinnedWindow)
