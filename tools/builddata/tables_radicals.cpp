@@ -27,7 +27,6 @@ struct Group {
     QString form;    // the radical's own form, first in the header
     QString variant; // a second form of the header, or empty
     QMap<int, QList<char16_t>> runs;
-    bool extra = false; // a group of the reviewed list, after the groups of the sources
 };
 
 // "120'" after "120" after "9".
@@ -150,7 +149,6 @@ bool buildRadicalTables(const BuildContext &context, const TableSources &sources
     for (const QStringList &row : extras) {
         Group g;
         g.form = row.at(1);
-        g.extra = true;
         const int formStrokes = sources.totalStrokes.value(g.form.at(0).unicode());
         QList<char16_t> chars;
         for (auto it = sources.mainlandRadical.cbegin(); it != sources.mainlandRadical.cend();
