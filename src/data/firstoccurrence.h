@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <memory>
 #include <vector>
 
 // A text with the position of the first occurrence of every code unit in it, so that finding a
@@ -23,5 +24,6 @@ public:
 
 private:
     QString m_text;
-    std::vector<qint32> m_first; // by code unit; -1 when absent; empty for an empty text
+    // By code unit, -1 when absent; none for an empty text. Shared, so copies are cheap.
+    std::shared_ptr<const std::vector<qint32>> m_first;
 };

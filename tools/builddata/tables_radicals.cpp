@@ -105,12 +105,8 @@ bool buildRadicalTables(const BuildContext &context, const TableSources &sources
         const RadicalPlace place = sources.radicalPlace.value(c);
         if (place.residual <= 0 || !groupOfKey.contains(place.radical))
             continue;
-        int at = groupOfKey.value(place.radical);
+        const int at = groupOfKey.value(place.radical);
         const QString mainland = sources.mainlandRadical.value(c);
-        // A variant shape that the index sends to another radical ("飠(见饣)").
-        const QString target = crossReference.value(mainland);
-        if (!target.isEmpty() && groupOfForm.contains(target) && !groupOfForm.contains(mainland))
-            at = groupOfForm.value(target);
         groups[at].runs[place.residual].append(c);
         ++members;
         if (!mainland.isEmpty())
