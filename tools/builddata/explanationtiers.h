@@ -60,7 +60,7 @@ public:
     void add(ExplanationTier tier) { ++m_counts[size_t(tier)]; }
     int count(ExplanationTier tier) const { return m_counts[size_t(tier)]; }
     int total() const;
-    // "characters without a modern explanation: 6082 (own 31, variant 2728, ...)"
+    // "characters without a modern explanation: <total> (own entry <n>, variant of …)"
     QString report() const;
 
 private:

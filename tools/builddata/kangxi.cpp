@@ -22,10 +22,18 @@ bool isHeadwordCodePoint(char32_t c)
     return c <= 0x10ffff && !isPrivateUse(c) && QChar::script(c) == QChar::Script_Han;
 }
 
+// The value of name="…" among a tag's attributes; empty when it is not there.
 QString attribute(const QString &attributes, const QString &name)
 {
-    const QRegularExpression re(QStringLiteral("\\b%1\\s*=\\s*\"([^\"]*)\"").arg(name));
-    return re.match(attributes).captured(1);
+    const QString key = name + QStringLiteral("=\"");
+    for (qsizetype at = attributes.indexOf(key); at >= 0; at = attributes.indexOf(key, at + 1)) {
+        if (at > 0 && !attributes.at(at - 1).isSpace())
+            continue; // the tail of a longer name
+        const qsizetype from = at + key.size();
+        const qsizetype to = attributes.indexOf(QLatin1Char('"'), from);
+        return to < 0 ? QString() : attributes.mid(from, to - from);
+    }
+    return QString();
 }
 
 // The headword of a <wh>: its unicode attribute, which names the true character where the
@@ -124,13 +132,16 @@ QString bodyText(const QString &raw)
     if (!inZhuyin)
         addText(raw.mid(at));
 
+    // The remarks of the dictionary's own editors, "〇〔按〕……", after the end of a sentence,
+    // start a line of their own.
+    static const QRegularExpression remark(QStringLiteral("(?<=[。）])〇"));
     QStringList out;
     for (const QStringList &lines : std::as_const(paragraphs)) {
         QStringList kept;
         for (const QString &line : lines) {
             const QString clean = cleanKangxiText(line);
             if (!clean.isEmpty())
-                kept.append(clean);
+                kept.append(QString(clean).replace(remark, crlf + QStringLiteral("〇")));
         }
         if (!kept.isEmpty())
             out.append(kept.join(crlf));
