@@ -270,7 +270,7 @@ void sortByFrequency(QList<char16_t> *chars, const TableSources &sources)
 
 QString reviewedDataDir()
 {
-    return QStringLiteral(YANLAN_REVIEWED_DATA);
+    return QStringLiteral(YANLAN_BUILDDATA_DATA);
 }
 
 bool readReviewed(const QString &name, QList<QStringList> *rows, QString *error)
