@@ -34,6 +34,9 @@ bool loadContentSources(const BuildContext &context, ContentSources *sources, QS
                                QStringLiteral("kMandarin"), QStringLiteral("kHanyuPinyin")},
                               error))
         return false;
+    if (!readJsonArray(context, QStringLiteral("netnr-zidian/word.json.xz"),
+                       &sources->characterRecords, error))
+        return false;
     const QString relative = QStringLiteral("chinese-data-chinese-data/word.json");
     QByteArray content;
     if (!readSource(context.sources.inDictdata(relative), &content, error))
@@ -87,7 +90,8 @@ bool buildDatabase(const BuildContext &context, const TableSet &tables, QString 
     CharacterOrder order;
     QList<Idiom> idioms;
     if (!buildZi(context, tables, sources, writer, &order, error) ||
-        !loadIdioms(context, &idioms, error) || !buildCi(context, order, idioms, writer, error) ||
+        !loadIdioms(context, &idioms, error) ||
+        !buildCi(context, sources, order, idioms, writer, error) ||
         !buildCy(context, order, idioms, writer, error) || !buildBs(context, writer, error))
         return false;
     if (!writer.finish()) {

@@ -1,5 +1,6 @@
 // The word table ci: every word of the word source that has an explanation, every idiom that the
-// word source lacks, and the words of the supplementary dictionary that neither has, each with its
+// word source lacks, the words of the supplementary dictionary, then those the character source
+// lists with its characters, each where no source before it has the word, each with its
 // explanation enciphered with the word table's keys, line breaks CR LF. Words are stored in the
 // order of their characters' places in the character table.
 
@@ -23,8 +24,9 @@ struct Word {
 
 } // namespace
 
-bool buildCi(const BuildContext &context, const CharacterOrder &order, const QList<Idiom> &idioms,
-             DataDbWriter &writer, QString *error)
+bool buildCi(const BuildContext &context, const ContentSources &sources,
+             const CharacterOrder &order, const QList<Idiom> &idioms, DataDbWriter &writer,
+             QString *error)
 {
     QList<Word> words;
     QSet<QString> known;
@@ -88,6 +90,22 @@ bool buildCi(const BuildContext &context, const CharacterOrder &order, const QLi
         ++supplementary;
     }
 
+    int detailWords = 0;
+    for (const QJsonValue &value : sources.characterRecords) {
+        const QJsonObject record = value.toObject();
+        const QString character = record.value(QStringLiteral("word")).toString();
+        if (character.size() != 1)
+            continue;
+        const QString more = record.value(QStringLiteral("more")).toString();
+        for (const DetailWord &w : wordsOfCharacterDetail(character[0], more)) {
+            if (known.contains(w.word))
+                continue;
+            known.insert(w.word);
+            words.append({w.word, w.text});
+            ++detailWords;
+        }
+    }
+
     QList<QPair<QString, int>> keys;
     keys.reserve(words.size());
     for (int i = 0; i < words.size(); ++i)
@@ -106,6 +124,7 @@ bool buildCi(const BuildContext &context, const CharacterOrder &order, const QLi
                     << " keys with a bracketed note moved into the explanation), " << idiomWords
                     << " idioms, " << supplementary
                     << " from the supplementary dictionary (dropped " << supplementaryEmpty
-                    << " without an explanation)\n";
+                    << " without an explanation), " << detailWords
+                    << " listed with the characters of the character source\n";
     return true;
 }

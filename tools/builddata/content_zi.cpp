@@ -142,13 +142,10 @@ QHash<char32_t, int> indexedCharacters(const TableSet &tables, const Unihan &uni
 bool buildZi(const BuildContext &context, const TableSet &tables, const ContentSources &sources,
              DataDbWriter &writer, CharacterOrder *order, QString *error)
 {
-    QJsonArray array;
-    if (!readJsonArray(context, QStringLiteral("netnr-zidian/word.json.xz"), &array, error))
-        return false;
     ZiReport report;
     QHash<char16_t, QList<QJsonObject>> byCharacter;
     QList<char16_t> sourceOrder;
-    for (const QJsonValue &value : array) {
+    for (const QJsonValue &value : sources.characterRecords) {
         const QJsonObject record = value.toObject();
         const QString word = record.value(QStringLiteral("word")).toString();
         ++report.sourceRecords;

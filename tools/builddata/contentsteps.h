@@ -17,6 +17,9 @@ struct ContentSources {
     Unihan unihan; // kTotalStrokes, kDefinition, kMandarin, kHanyuPinyin
     // Every reading of a character, the main one first (chinese-data's word.json).
     QHash<char32_t, QStringList> readings;
+    // The records of the character source (netnr-zidian's word.json), which the word table
+    // reads too: they list words after each character's detailed explanation.
+    QJsonArray characterRecords;
 };
 
 bool loadContentSources(const BuildContext &context, ContentSources *sources, QString *error);
@@ -46,8 +49,9 @@ bool loadIdioms(const BuildContext &context, QList<Idiom> *idioms, QString *erro
 
 bool buildZi(const BuildContext &context, const TableSet &tables, const ContentSources &sources,
              DataDbWriter &writer, CharacterOrder *order, QString *error);
-bool buildCi(const BuildContext &context, const CharacterOrder &order, const QList<Idiom> &idioms,
-             DataDbWriter &writer, QString *error);
+bool buildCi(const BuildContext &context, const ContentSources &sources,
+             const CharacterOrder &order, const QList<Idiom> &idioms, DataDbWriter &writer,
+             QString *error);
 bool buildCy(const BuildContext &context, const CharacterOrder &order, const QList<Idiom> &idioms,
              DataDbWriter &writer, QString *error);
 bool buildBs(const BuildContext &context, DataDbWriter &writer, QString *error);

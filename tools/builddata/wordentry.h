@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // The words and idioms of the public sources, made ready for the word and idiom tables.
@@ -25,3 +26,17 @@ bool hasContent(const QString &explanation);
 //   "《论语·学而》就有道而正焉。”" -> "出处：《论语·学而》：“就有道而正焉。”"
 //   "人们总羡慕～。★朱自清《飞》"  -> "例子：人们总羡慕～。（朱自清《飞》）"
 QString idiomText(const QString &explanation, const QString &derivation, const QString &example);
+
+// The words that the character source lists after a character's detailed explanation (its
+// "more" text): the word, its reading on the next line, then either one sense or numbered ones,
+// "(1)" "(2)" …, each an English gloss in brackets, the Chinese gloss, and example lines:
+//
+//   好办\nhǎobàn\n[can be easily arranged;easy to handle] 易于处理\n这事不好办
+//
+// gives 好办 "易于处理：这事不好办。". Several senses are numbered "1." "2." one per line; examples
+// are joined with "丨"; the English glosses are left out. A word listed twice is one entry.
+struct DetailWord {
+    QString word;
+    QString text;
+};
+QList<DetailWord> wordsOfCharacterDetail(QChar character, const QString &more);
