@@ -108,10 +108,12 @@ QStringList sensesOfBlock(const QStringList &lines)
     QString gloss;
     QStringList examples;
     bool started = false;
+    static const QRegularExpression labelOnly(QStringLiteral("^〈.〉$"));
     auto flush = [&]() {
-        const QString text = senseText(gloss, examples);
-        if (!gloss.isEmpty() || !examples.isEmpty())
-            senses << text;
+        // A label alone ("[方]") says nothing without its sense.
+        const bool label = labelOnly.match(gloss).hasMatch() && examples.isEmpty();
+        if (!label && (!gloss.isEmpty() || !examples.isEmpty()))
+            senses << senseText(gloss, examples);
         gloss.clear();
         examples.clear();
     };
