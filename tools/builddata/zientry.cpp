@@ -76,6 +76,37 @@ bool endsSentence(const QString &line)
     return !line.isEmpty() && QStringView(u"。！？”").contains(line.back());
 }
 
+// The scraper lost the headings of sub-entries whose senses are numbered ① ② under a sense of
+// their own: "⒐①好好的～生学习。②很，多么～生了得。" In the examples "～" stands for the heading,
+// so where all of them go on with the same character the heading is known: "⒐［好生］①…".
+QString restoreLostHeadings(QChar character, const QString &text)
+{
+    QString out = text;
+    for (int i = 0; i + 1 < out.size(); ++i) {
+        if (fullStopSenseNumber(out[i]) == 0 || circledSenseNumber(out[i + 1]) == 0)
+            continue;
+        int end = i + 1;
+        while (end < out.size() && fullStopSenseNumber(out[end]) == 0)
+            ++end;
+        QChar second;
+        int uses = 0;
+        bool agree = true;
+        for (int k = i + 1; k + 1 < end && agree; ++k) {
+            if (out[k] != QChar(0xff5e))
+                continue;
+            agree = second.isNull() || out[k + 1] == second;
+            second = out[k + 1];
+            ++uses;
+        }
+        if (agree && uses >= 2 && second.script() == QChar::Script_Han) {
+            const QString heading = QChar(0xff3b) + QString(character) + second + QChar(0xff3d);
+            out.insert(i + 1, heading);
+            i += int(heading.size());
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 CharacterSource splitCharacterSource(QChar character, const QString &explanation,
@@ -118,7 +149,8 @@ CharacterSource splitCharacterSource(QChar character, const QString &explanation
 
 QString sectionRecordText(const ReadingSection &section)
 {
-    const QString body = normaliseCharacterExplanation(section.body);
+    const QString body =
+        restoreLostHeadings(section.heading[0], normaliseCharacterExplanation(section.body));
     if (body.isEmpty())
         return {};
     const QString head = section.heading + QLatin1Char(' ') + section.reading;

@@ -33,7 +33,9 @@ CharacterSource splitCharacterSource(QChar character, const QString &explanation
                                      const QString &reading);
 
 // The record text of one reading: "好 hǎo⒈勇敢…", or "好 hào\r\n爱，喜欢…" when the first sense has
-// no number. Empty when the section has nothing but its heading.
+// no number. Empty when the section has nothing but its heading. A sense made only of numbered
+// sub-senses gets back the heading the scraper lost where the examples show it ("～生" under 好:
+// "⒐［好生］①…").
 QString sectionRecordText(const ReadingSection &section);
 
 // The record text of the detailed layer: part-of-speech groups, each sense numbered ① ② …, every

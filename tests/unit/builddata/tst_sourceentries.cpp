@@ -99,6 +99,12 @@ void TestSourceEntries::sectionRecord_data()
     QTest::newRow("a sub-entry") << QStringLiteral("【好处】益处。")
                                  << QStringLiteral("好 hǎo【好处】益处。");
     QTest::newRow("nothing but empty senses") << QStringLiteral("⒈\n⒉") << QString();
+    QTest::newRow("a lost heading shown by the examples")
+        << QStringLiteral("⒈甲。\n⒉\n①好好的～生学习。～生工作。\n②很，多么～生了得。")
+        << QStringLiteral("好 hǎo⒈甲。⒉［好生］①好好的～生学习。～生工作。②很，多么～生了得。");
+    QTest::newRow("a heading the examples do not show")
+        << QStringLiteral("⒈\n①很明白。\n②调查～了。")
+        << QStringLiteral("好 hǎo⒈①很明白。②调查～了。");
 }
 
 void TestSourceEntries::sectionRecord()
