@@ -56,9 +56,13 @@ QStringList unihanReadings(const Unihan &unihan, char32_t c)
 }
 
 // The record of a character without a Chinese explanation. The tiers that explain such characters
-// from other sources come in here, before the English definition of the last resort.
-QString recordWithoutChineseExplanation(QChar c, const ContentSources &sources)
+// from other sources come in here, before the English definition of the last resort; explained
+// holds the records of every character that has a Chinese explanation, for a tier that leads a
+// variant form to the character it stands for.
+QString recordWithoutChineseExplanation(QChar c, const ContentSources &sources,
+                                        const QHash<char16_t, QStringList> &explained)
 {
+    Q_UNUSED(explained);
     QStringList readings = sources.readings.value(c.unicode());
     if (readings.isEmpty())
         readings = unihanReadings(sources.unihan, c.unicode());
@@ -184,11 +188,18 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
             e.strokes = records.first().value(QStringLiteral("strokes")).toString().toInt();
         e.texts = recordsOf(e.character, records, e.mainReading, &report);
         e.chinese = !e.texts.isEmpty();
-        if (!e.chinese) {
-            e.texts << recordWithoutChineseExplanation(e.character, sources);
-            fallbackIndexed += indexed.contains(u) ? 1 : 0;
-        }
         entries << e;
+    }
+    QHash<char16_t, QStringList> explained;
+    for (const CharacterEntry &e : entries) {
+        if (e.chinese)
+            explained.insert(e.character.unicode(), e.texts);
+    }
+    for (CharacterEntry &e : entries) {
+        if (e.chinese)
+            continue;
+        e.texts << recordWithoutChineseExplanation(e.character, sources, explained);
+        fallbackIndexed += indexed.contains(e.character.unicode()) ? 1 : 0;
     }
     std::sort(entries.begin(), entries.end(), [](const CharacterEntry &a, const CharacterEntry &b) {
         if (a.mainReading.isValid() != b.mainReading.isValid())
