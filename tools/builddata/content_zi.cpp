@@ -79,6 +79,7 @@ struct ZiReport {
     int emptySections = 0;
     int detailRecords = 0;
     int merged = 0;
+    int crossReferences = 0;
 };
 
 // The records of one character from its source records: the sections of the main reading first,
@@ -89,6 +90,7 @@ QStringList recordsOf(QChar c, const QList<QJsonObject> &records, const ReadingK
     QStringList first;
     QStringList others;
     QStringList details;
+    QString crossReference;
     for (const QJsonObject &record : records) {
         const CharacterSource source =
             splitCharacterSource(c, record.value(QStringLiteral("explanation")).toString(),
@@ -109,8 +111,19 @@ QStringList recordsOf(QChar c, const QList<QJsonObject> &records, const ReadingK
             details << detail;
             ++report->detailRecords;
         }
+        if (crossReference.isEmpty()) {
+            const ReadingSection head = source.sections.value(
+                0, {QString(c), plainPinyin(record.value(QStringLiteral("pinyin")).toString()),
+                    QString()});
+            crossReference = crossReferenceRecordText(
+                head.heading + QLatin1Char(' ') + head.reading, c, source.details);
+        }
     }
     QStringList texts = first + others + details;
+    if (texts.isEmpty() && !crossReference.isEmpty()) {
+        texts << crossReference;
+        ++report->crossReferences;
+    }
     // More than the window joins: the rest goes into the last record it shows.
     while (texts.size() > kMaxRecords) {
         texts[kMaxRecords - 1] += QStringLiteral("\r\n") + texts.takeAt(kMaxRecords);
@@ -240,7 +253,8 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
         << " detailed-layer records; dropped " << report.junkKeys
         << " records whose key is not one character, " << report.foreignSections
         << " sections of another character, " << report.emptySections
-        << " reading sections with no text; " << report.merged
+        << " reading sections with no text; " << report.crossReferences
+        << " characters explained only by a word of theirs (见“…”); " << report.merged
         << " records joined to the seventh of their character\n";
     return true;
 }

@@ -47,7 +47,8 @@ bool isPinyinLine(const QString &line)
 // A word of the character on a line of its own, its reading on the next: "好办\nhǎobàn".
 bool isWordHeading(QChar character, const QStringList &lines, int i)
 {
-    static const QRegularExpression han(QStringLiteral("^[\\p{Han}，]{2,}$"));
+    static const QRegularExpression han(
+        QStringLiteral("^[\\x{3400}-\\x{9fff}\\x{f900}-\\x{faff}，]{2,}$"));
     return lines[i].startsWith(character) && han.match(lines[i]).hasMatch() &&
            i + 1 < lines.size() && isPinyinLine(lines[i + 1]);
 }

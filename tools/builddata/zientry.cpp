@@ -35,9 +35,9 @@ struct Heading {
 // in, another one), the forms in brackets beside it, and a reading.
 Heading readHeading(QChar character, const QString &line, const QString &nextLine)
 {
-    static const QRegularExpression heading(QStringLiteral("^(\\p{Han})") + kForms +
-                                            QStringLiteral("(\\s*)(·?[") + kPinyinLetters +
-                                            QStringLiteral("]+)(.*)$"));
+    static const QRegularExpression heading(
+        QStringLiteral("^([\\x{3400}-\\x{9fff}\\x{f900}-\\x{faff}])") + kForms +
+        QStringLiteral("(\\s*)(·?[") + kPinyinLetters + QStringLiteral("]+)(.*)$"));
     const QRegularExpressionMatch m = heading.match(line);
     if (!m.hasMatch())
         return {};
@@ -107,6 +107,17 @@ QString restoreLostHeadings(QChar character, const QString &text)
     return out;
 }
 
+// A word of the character whose explanation the scraper lost, alone on a line of the detailed
+// layer: "坝基", "蛱蝶", "醍醐".
+QRegularExpression detailWordPattern(QChar character)
+{
+    const QString c = QRegularExpression::escape(QString(character));
+    return QRegularExpression(QStringLiteral("^(?:") + c +
+                              QStringLiteral("[\\x{3400}-\\x{9fff}\\x{f900}-\\x{faff}]{1,5}|[\\x{"
+                                             "3400}-\\x{9fff}\\x{f900}-\\x{faff}]{1,2}") +
+                              c + QStringLiteral(")$"));
+}
+
 } // namespace
 
 CharacterSource splitCharacterSource(QChar character, const QString &explanation,
@@ -168,14 +179,12 @@ QString detailsRecordText(QChar character, const QStringList &details)
     // The character with its other forms and nothing else: "确（確、塽、碻）、".
     const QRegularExpression forms(QStringLiteral("^") + c +
                                    QStringLiteral("[（(][^）)]*[）)][、，]?$"));
-    // A word of the character whose explanation the scraper lost: "坝基".
-    const QRegularExpression wordHeading(QStringLiteral("^(?=.*") + c +
-                                         QStringLiteral(")\\p{Han}{2,6}$"));
+    const QRegularExpression wordHeading = detailWordPattern(character);
     static const QRegularExpression etymology(QStringLiteral(
         "^[（(]([^）)]*(?:形声|会意|象形|指事|本义|假借|俗字)[^）)]*)[）)]\\s*(.*)$"));
 
     QStringList lines = details;
-    if (!lines.isEmpty() && looksCutOff(lines.last()))
+    while (!lines.isEmpty() && looksCutOff(lines.last()))
         lines.removeLast();
 
     QString out = QString(character);
@@ -246,4 +255,18 @@ QString fallbackRecordText(QChar character, const QStringList &readings,
     if (!englishDefinition.isEmpty())
         return text + QStringLiteral("【英文释义】") + englishDefinition;
     return text + QStringLiteral("【说明】暂无释义。");
+}
+
+QString crossReferenceRecordText(const QString &head, QChar character, const QStringList &details)
+{
+    const QRegularExpression word = detailWordPattern(character);
+    QStringList words;
+    for (const QString &line : details) {
+        if (word.match(line).hasMatch() && !words.contains(line))
+            words << line;
+    }
+    if (words.isEmpty())
+        return {};
+    const QString quoted = QChar(0x201c) + words.join(QStringLiteral("”、“")) + QChar(0x201d);
+    return head + QStringLiteral("\r\n见") + quoted + QChar(0x3002);
 }

@@ -40,9 +40,14 @@ QString sectionRecordText(const ReadingSection &section);
 
 // The record text of the detailed layer: part-of-speech groups, each sense numbered ① ② …, every
 // quotation and example on a line of its own under its sense; the etymology after the heading.
-// A last line cut off in the middle (an unclosed 《 or bracket) is left out. Empty when nothing
+// Last lines cut off in the middle (an unclosed 《 or bracket) are left out. Empty when nothing
 // of substance is left.
 QString detailsRecordText(QChar character, const QStringList &details);
+
+// The record of a character whose only text is a word of it: the source lists "蛱蝶" in the
+// detailed layer and leaves the reading's section empty, which gives "蛱（蛺） jiá\r\n见“蛱蝶”。".
+// Empty when the details name no such word.
+QString crossReferenceRecordText(const QString &head, QChar character, const QStringList &details);
 
 // The short record of a character that no source explains in Chinese: its readings and the
 // English definition of the Unihan database, labelled as such.

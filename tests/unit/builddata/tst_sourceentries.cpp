@@ -28,6 +28,7 @@ private Q_SLOTS:
     void sectionRecord();
     void detailsRecord_data();
     void detailsRecord();
+    void crossReference();
     void fallbackRecord();
     void readingOrder_data();
     void readingOrder();
@@ -132,8 +133,9 @@ void TestSourceEntries::detailsRecord_data()
     QTest::newRow("etymology and sense on one line, the character alone as heading")
         << QStringList{QStringLiteral("好"), QStringLiteral("(形声。本义尘土) 同本义")}
         << QStringLiteral("好\r\n（形声。本义尘土）①同本义");
-    QTest::newRow("a line cut off at the end goes")
-        << QStringList{QStringLiteral("指女子貌美"), QStringLiteral("父信谗而不好。--《")}
+    QTest::newRow("lines cut off at the end go")
+        << QStringList{QStringLiteral("指女子貌美"), QStringLiteral("父信谗而不好。--《"),
+                       QStringLiteral("好（?")}
         << QStringLiteral("好①指女子貌美");
     QTest::newRow("words without their explanation go")
         << QStringList{QStringLiteral("好比"), QStringLiteral("好处"), QStringLiteral("容易")}
@@ -145,6 +147,20 @@ void TestSourceEntries::detailsRecord()
 {
     QFETCH(QStringList, details);
     QTEST(detailsRecordText(QChar(0x597d), details), "expected");
+}
+
+void TestSourceEntries::crossReference()
+{
+    QCOMPARE(crossReferenceRecordText(QStringLiteral("蛱（蛺） jiá"), QChar(0x86f1),
+                                      {QStringLiteral("蛱蝶"), QStringLiteral("蛱蝶")}),
+             QStringLiteral("蛱（蛺） jiá\r\n见“蛱蝶”。"));
+    // "蛋白胨的简称" explains; it is no word of 胨.
+    QCOMPARE(crossReferenceRecordText(QStringLiteral("胨 dòng"), QChar(0x80e8),
+                                      {QStringLiteral("蛋白胨的简称")}),
+             QString());
+    QCOMPARE(
+        detailsRecordText(QChar(0x80e8), {QStringLiteral("胨"), QStringLiteral("蛋白胨的简称")}),
+        QStringLiteral("胨①蛋白胨的简称"));
 }
 
 void TestSourceEntries::fallbackRecord()
