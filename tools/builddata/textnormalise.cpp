@@ -87,11 +87,13 @@ QString convertQuotes(const QString &text)
     return out;
 }
 
-// Puts back an opening quotation mark that the scraper removed after a word such as 同 or 通,
-// and the colon with it after 注 (a commentary): "注美也。”" -> "注：“美也。”".
+// Puts back an opening quotation mark that the scraper removed: after a word such as 同 or 通
+// before a quoted word ("通搉”" -> "通“搉”"), and with its colon after 注 before a quoted sentence
+// ("注美也。”" -> "注：“美也。”"). A quoted sentence after any other word is left alone: there is
+// no telling where it began.
 QString restoreOpeningQuotes(const QString &text)
 {
-    static const QString verbs = QStringLiteral("同通见作称叫即为注");
+    static const QString wordVerbs = QStringLiteral("同通见作称叫即为注");
     static const QString stops = QStringLiteral("，。；：、“”《》（）()!！?？ ");
     QString out = text;
     bool open = false;
@@ -105,14 +107,15 @@ QString restoreOpeningQuotes(const QString &text)
                 continue;
             }
             int j = i - 1;
-            if (j >= 0 && QStringView(u"。！？").contains(out[j]))
+            const bool sentence = j >= 0 && QStringView(u"。！？").contains(out[j]);
+            if (sentence)
                 --j; // the quotation's own full stop
             for (const int end = j - 8; j > end && j > 0; --j) {
                 if (stops.contains(out[j - 1]))
                     break;
-                if (verbs.contains(out[j - 1])) {
-                    const QString mark =
-                        out[j - 1] == QChar(0x6ce8) ? QStringLiteral("：“") : QStringLiteral("“");
+                const bool commentary = out[j - 1] == QChar(0x6ce8);
+                if (commentary || (!sentence && wordVerbs.contains(out[j - 1]))) {
+                    const QString mark = commentary ? QStringLiteral("：“") : QStringLiteral("“");
                     out.insert(j, mark);
                     i += int(mark.size());
                     break;

@@ -11,19 +11,15 @@ namespace
 
 QString derivationText(const QString &text)
 {
-    QString t = normalisePunctuation(repairStraySymbols(text));
     // The scraper dropped the colon and the opening quotation mark after the work's title and
     // the place in it: "《论语·学而》就有道而正焉。”" is "《论语·学而》：“就有道而正焉。”".
-    static const QRegularExpression quoted(QStringLiteral(
-        "^(.*?》(?:诗|词|曲|文|套曲|楔子|卷[上中下之一二三四五六七八九十百零〇○\\d]+|"
-        "第[一二三四五六七八九十百零〇○\\d]+[回章折出卷篇节本场幕齣]|"
-        "[一二三四五六七八九十百零〇○\\d]+回)*)([^：“”].*”)$"));
-    if (!t.contains(QChar(0x201c))) {
-        const QRegularExpressionMatch m = quoted.match(t);
-        if (m.hasMatch())
-            t = m.captured(1) + QStringLiteral("：“") + m.captured(2);
-    }
-    return t;
+    static const QRegularExpression quoted(
+        QStringLiteral("(》(?:诗|词|曲|文|套曲|楔子|卷[上中下之一二三四五六七八九十百零〇○\\d]+|"
+                       "第[一二三四五六七八九十百零〇○\\d]+[回章折出卷篇节本场幕齣]|"
+                       "[一二三四五六七八九十百零〇○\\d]+回)*)([^“”《》：][^“”《》]*”)"));
+    QString t = repairStraySymbols(text);
+    t.replace(quoted, QStringLiteral("\\1：“\\2"));
+    return normalisePunctuation(t);
 }
 
 QString exampleText(const QString &text)

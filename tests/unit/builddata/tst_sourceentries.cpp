@@ -239,6 +239,11 @@ void TestSourceEntries::idiom_data()
     QTest::newRow("the place in the work stays before the quotation")
         << QStringLiteral("甲。") << QStringLiteral("清·曹雪芹《红楼梦》第三回他来了。”")
         << QString() << QStringLiteral("甲。\r\n出处：清·曹雪芹《红楼梦》第三回：“他来了。”");
+    QTest::newRow("two quotations")
+        << QStringLiteral("甲。")
+        << QStringLiteral("《资治通鉴》何乃自苦如此？”《隋书》唯所欲为之者也。”") << QString()
+        << QStringLiteral(
+               "甲。\r\n出处：《资治通鉴》：“何乃自苦如此？”《隋书》：“唯所欲为之者也。”");
     QTest::newRow("explanation only")
         << QStringLiteral("甲。") << QString() << QString() << QStringLiteral("甲。");
 }

@@ -169,6 +169,8 @@ void TestTextNormalise::punctuation_data()
         << QStringLiteral("《左传》。注敌也。”") << QStringLiteral("《左传》。注：“敌也。”");
     QTest::newRow("matched quotes stay")
         << QStringLiteral("同“啊”。") << QStringLiteral("同“啊”。");
+    QTest::newRow("a quoted sentence after another word stays")
+        << QStringLiteral("唯所欲为之者也。”") << QStringLiteral("唯所欲为之者也。”");
     QTest::newRow("no word to put it after")
         << QStringLiteral("哈哈。”") << QStringLiteral("哈哈。”");
 }
