@@ -77,7 +77,7 @@ QSet<QChar> strokeCountCharacters()
 {
     QSet<QChar> set;
     for (const QChar c : ResourceTable::text(101)) {
-        if (c != QLatin1Char(' ') && !c.isDigit())
+        if (!c.isSpace() && !c.isDigit())
             set.insert(c);
     }
     if (!set.isEmpty())
