@@ -138,11 +138,15 @@ QHash<char32_t, int> indexedCharacters(const TableSet &tables, const Unihan &uni
 {
     QHash<char32_t, int> strokes;
     // The stroke-count table: a blank, then runs of characters each followed by " <count> ".
-    const QStringList tokens = tables.texts.value(101).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString table = tables.texts.value(101);
+    table.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    const QStringList tokens = table.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int i = 0; i + 1 < tokens.size(); i += 2) {
         const int count = tokens[i + 1].toInt();
-        for (const char32_t c : tokens[i].toUcs4())
-            strokes.insert(c, count);
+        for (const QChar c : tokens[i]) {
+            if (!c.isSurrogate())
+                strokes.insert(c.unicode(), count);
+        }
     }
     if (strokes.isEmpty()) {
         // No table yet: the same set, every main-block ideograph with a stroke count.
