@@ -385,6 +385,10 @@ QString normalisePunctuation(const QString &text)
         case u'!':
             out += isWide(prev) ? QChar(0xff01) : c;
             break;
+        case u'?':
+            // Elsewhere the sources' "?" stands for a character they could not write.
+            out += QStringView(u"吗呢乎耶哉欤么").contains(prev) ? QChar(0xff1f) : c;
+            break;
         case 0xff0e: // ．
             out += titleDepth > 0 ? QChar(0x00b7) : c;
             break;

@@ -37,10 +37,10 @@ inline bool isSenseNumber(QChar c)
 QString repairStraySymbols(const QString &text);
 
 // Chinese punctuation in Chinese text: ASCII commas, semicolons, colons, exclamation marks and
-// brackets next to Chinese become full-width, "--" a dash, ASCII double quotes curly ones, the
-// small forms (﹐﹑﹔﹕) normal ones, "．" in a book title a middle dot; blanks between Chinese
-// characters go; an opening quotation mark that the scraper stripped after 同, 通, 见, 作, 称, 叫,
-// 即 or 为 comes back ("通搉”" -> "通“搉”").
+// brackets next to Chinese become full-width, and question marks after a question word, "--" a
+// dash, ASCII double quotes curly ones, the small forms (﹐﹑﹔﹕) normal ones, "．" in a book
+// title a middle dot; blanks between Chinese characters go; an opening quotation mark that the
+// scraper stripped after 同, 通, 见, 作, 称, 叫, 即 or 为 comes back ("通搉”" -> "通“搉”").
 QString normalisePunctuation(const QString &text);
 
 QString normaliseCharacterExplanation(const QString &text);

@@ -150,6 +150,9 @@ void TestTextNormalise::punctuation_data()
         << QStringLiteral("好,美也;善也") << QStringLiteral("好，美也；善也");
     QTest::newRow("a number keeps its comma")
         << QStringLiteral("面积1,457平方公里") << QStringLiteral("面积1,457平方公里");
+    QTest::newRow("question mark after a question word only")
+        << QStringLiteral("怎会有这么多的俗累呢?盛米曰?")
+        << QStringLiteral("怎会有这么多的俗累呢？盛米曰?");
     QTest::newRow("dash") << QStringLiteral("好,美也。--《说文》")
                           << QStringLiteral("好，美也。——《说文》");
     QTest::newRow("brackets around Chinese")
