@@ -44,6 +44,8 @@ private Q_SLOTS:
     void previousAndNext();
     void doubleClickCharacter_data();
     void doubleClickCharacter();
+    void hostileInput_data();
+    void hostileInput();
 
 private:
     QTemporaryDir m_dir;
@@ -320,6 +322,32 @@ void TestCharacterLookup::doubleClickCharacter()
     QFETCH(int, caret);
     QFETCH(QString, character);
     QCOMPARE(characterAtCaret(QStringLiteral("⒈好 a，\r\n多"), caret), character);
+}
+
+void TestCharacterLookup::hostileInput_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("lone high surrogate") << QString(QChar(0xd840));
+    QTest::newRow("surrogate pair") << QStringLiteral("𠀀");
+    QTest::newRow("control character") << QString(QChar(0x01));
+    QTest::newRow("pattern characters") << QStringLiteral("*?#[!");
+    QTest::newRow("100,000 characters") << QString(100000, QChar(0x4e00));
+}
+
+void TestCharacterLookup::hostileInput()
+{
+    QFETCH(QString, input);
+    DictionaryDb db;
+    QVERIFY(db.open(m_path, kPassword) == DictionaryDb::OpenStatus::Ok);
+    // Every profile, including those that take the input as written, answers without a crash.
+    for (const LookupProfile &p : {LookupProfile::characterWindow(), LookupProfile::pinyinIndex(),
+                                   LookupProfile::strokeIndex()}) {
+        const LookupOutcome o = LookUpCharacter(db, input, p, m_tables, kZiKeys);
+        QVERIFY(o.kind != LookupOutcome::Kind::EmptyInput);
+    }
+    QCOMPARE(FormatExplanation(input).size() >= input.size(), true);
+    for (int caret : {0, int(input.size()) - 1, int(input.size())})
+        characterAtCaret(input, caret);
 }
 
 QTEST_GUILESS_MAIN(TestCharacterLookup)
