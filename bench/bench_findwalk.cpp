@@ -1,7 +1,7 @@
 // A contains search walked with FindFirst and FindNext to the end of a 350,000-word table,
 // beside one plain count(*) with the same GLOB over the same file.
 //
-//   bench_findwalk [WORDS]
+//   bench_findwalk [WORDS [FILE]]   (FILE keeps the generated database)
 
 #include "datadbwriter.h"
 #include "dictionarydb.h"
@@ -19,7 +19,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const int words = argc > 1 ? QByteArray(argv[1]).toInt() : 350000;
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("data.db"));
+    const QString path = argc > 2 ? QString::fromLocal8Bit(argv[2])
+                                  : dir.filePath(QStringLiteral("data.db"));
     QTextStream out(stdout);
 
     // Words of two to four characters out of 200; about one in 70 holds the needle.

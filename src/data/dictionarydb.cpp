@@ -83,6 +83,7 @@ void DictionaryDb::close()
 {
     if (!m_db)
         return;
+    m_walk = nullptr;
     for (sqlite3_stmt *st : std::as_const(m_statements))
         sqlite3_finalize(st);
     m_statements.clear();
@@ -98,6 +99,8 @@ void DictionaryDb::close()
 sqlite3_stmt *DictionaryDb::prepare(const QString &sql)
 {
     if (sqlite3_stmt *st = m_statements.value(sql)) {
+        if (st == m_walk)
+            m_walk = nullptr;
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
         return st;
@@ -129,6 +132,7 @@ bool DictionaryDb::setRecordSource(const RecordSource &source)
         return false;
     if (source.filtered && !columns.contains(source.where.field))
         return false;
+    stopWalk();
     m_source = source;
     m_columns = columns;
     m_sourceSet = true;
@@ -228,6 +232,7 @@ bool DictionaryDb::refresh()
 {
     if (!m_db || !m_sourceSet)
         return false;
+    stopWalk();
     m_haveSet = true;
     m_noMatch = false;
     const auto first = queryRowid(QString(), QStringLiteral("ASC"), std::nullopt, nullptr);
@@ -242,12 +247,7 @@ bool DictionaryDb::FindFirst(const Criterion &criterion)
         m_noMatch = true;
         return false;
     }
-    const auto hit = queryRowid(QString(), QStringLiteral("ASC"), std::nullopt, &criterion);
-    m_noMatch = !hit.has_value();
-    if (hit) {
-        setCurrent(hit);
-        m_bof = m_eof = false;
-    }
+    finishFind(findFrom(criterion, std::nullopt));
     return true;
 }
 
@@ -261,16 +261,58 @@ bool DictionaryDb::FindNext(const Criterion &criterion)
         m_noMatch = true;
         return true;
     }
-    const auto hit =
-        m_current
-            ? queryRowid(QStringLiteral("rowid > ?"), QStringLiteral("ASC"), m_current, &criterion)
-            : queryRowid(QString(), QStringLiteral("ASC"), std::nullopt, &criterion);
+    finishFind(findFrom(criterion, m_current));
+    return true;
+}
+
+void DictionaryDb::finishFind(std::optional<qint64> hit)
+{
     m_noMatch = !hit.has_value();
     if (hit) {
         setCurrent(hit);
         m_bof = m_eof = false;
     }
-    return true;
+}
+
+// A walk of finds with one criterion (FindFirst, then FindNext until NoMatch) keeps one statement
+// open and steps it on, instead of seeking afresh for every match: one query for the whole walk.
+// Any other position, criterion or source starts a new statement from the current record.
+std::optional<qint64> DictionaryDb::findFrom(const Criterion &c, std::optional<qint64> after)
+{
+    const bool continues = m_walk && after && m_walkAt == *after &&
+                           m_walkCriterion.field == c.field && m_walkCriterion.op == c.op &&
+                           m_walkCriterion.value == c.value;
+    if (!continues) {
+        stopWalk();
+        const QString sql = QLatin1String("SELECT rowid, * FROM ") + quoted(m_source.table) +
+                            whereClause(after ? QStringLiteral("rowid > ?") : QString(), &c) +
+                            QLatin1String(" ORDER BY rowid ASC");
+        sqlite3_stmt *st = prepare(sql);
+        if (!st)
+            return std::nullopt;
+        int index = 1;
+        if (after)
+            sqlite3_bind_int64(st, index++, *after);
+        if (!bindCriteria(st, index, &c))
+            return std::nullopt;
+        m_walk = st;
+        m_walkCriterion = c;
+    }
+    m_fetched.clear();
+    if (sqlite3_step(m_walk) != SQLITE_ROW) {
+        stopWalk();
+        return std::nullopt;
+    }
+    m_walkAt = sqlite3_column_int64(m_walk, 0);
+    m_fetched = readRow(m_walk, 1);
+    return m_walkAt;
+}
+
+void DictionaryDb::stopWalk()
+{
+    if (m_walk)
+        sqlite3_reset(m_walk);
+    m_walk = nullptr;
 }
 
 bool DictionaryDb::MoveFirst()

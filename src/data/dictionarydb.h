@@ -80,11 +80,17 @@ private:
     QString whereClause(const QString &rowidCondition, const Criterion *find) const;
     bool validCriterion(const Criterion &c) const;
     static QVariantList readRow(sqlite3_stmt *st, int firstColumn);
+    std::optional<qint64> findFrom(const Criterion &c, std::optional<qint64> after);
+    void finishFind(std::optional<qint64> hit);
+    void stopWalk();
     void setCurrent(std::optional<qint64> rowid);
 
     sqlite3 *m_db = nullptr;
     // A walk of FindNext re-runs the same few statements thousands of times.
     QHash<QString, sqlite3_stmt *> m_statements;
+    sqlite3_stmt *m_walk = nullptr; // the open statement of a walk of finds, if any
+    Criterion m_walkCriterion;
+    qint64 m_walkAt = 0; // the record the walk stands on
     RecordSource m_source;
     bool m_sourceSet = false;
     QStringList m_columns;  // of the source's table

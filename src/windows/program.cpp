@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include "datapaths.h"
+
 #include "fonts.h"
 #include "programwindows.h"
 #include "qtspeech.h"
@@ -35,15 +37,7 @@ void Program::start()
 
 QString Program::dataFolder()
 {
-    const QString beside = QApplication::applicationDirPath();
-    if (QFileInfo::exists(QDir(beside).filePath(QStringLiteral("data.db"))))
-        return beside;
-#ifdef YANLAN_INSTALLED_DATA
-    const QString installed = QStringLiteral(YANLAN_INSTALLED_DATA);
-    if (QFileInfo::exists(QDir(installed).filePath(QStringLiteral("data.db"))))
-        return installed;
-#endif
-    return beside;
+    return QFileInfo(dataFilePath(QStringLiteral("data.db"))).absolutePath();
 }
 
 QString Program::homePage()

@@ -1,20 +1,104 @@
 #include "content.h"
 
+#include "contentsteps.h"
 #include "datadbwriter.h"
 #include "settings.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+bool readJsonArray(const BuildContext &context, const QString &relative, QJsonArray *array,
+                   QString *error)
+{
+    QByteArray content;
+    if (!readSource(context.sources.inDictdata(relative), &content, error))
+        return false;
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(content, &parseError);
+    if (!doc.isArray()) {
+        *error =
+            QStringLiteral("%1: not a JSON array (%2)").arg(relative, parseError.errorString());
+        return false;
+    }
+    *array = doc.array();
+    return true;
+}
+
+bool loadContentSources(const BuildContext &context, ContentSources *sources, QString *error)
+{
+    if (!sources->unihan.load(context.sources,
+                              {QStringLiteral("kTotalStrokes"), QStringLiteral("kDefinition"),
+                               QStringLiteral("kMandarin"), QStringLiteral("kHanyuPinyin")},
+                              error))
+        return false;
+    if (!readJsonArray(context, QStringLiteral("netnr-zidian/word.json.xz"),
+                       &sources->characterRecords, error))
+        return false;
+    const QString relative = QStringLiteral("chinese-data-chinese-data/word.json");
+    QByteArray content;
+    if (!readSource(context.sources.inDictdata(relative), &content, error))
+        return false;
+    const QJsonDocument doc = QJsonDocument::fromJson(content);
+    if (!doc.isObject()) {
+        *error = relative + QStringLiteral(": not a JSON object");
+        return false;
+    }
+    const QJsonObject object = doc.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QList<uint> ucs4 = it.key().toUcs4();
+        if (ucs4.size() == 1)
+            sources->readings.insert(
+                ucs4.first(), it.value().toString().split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    }
+    return true;
+}
+
+QString CharacterOrder::sortKey(const QString &text) const
+{
+    // Two code units per character: the place, or 0x10000 + the code point after all places.
+    QString key;
+    key.reserve(text.size() * 2);
+    for (const char32_t c : text.toUcs4()) {
+        const auto it = m_rank.constFind(c);
+        const quint32 place = it != m_rank.constEnd() ? quint32(*it) : 0x10000u + quint32(c);
+        key += QChar(char16_t(place >> 16));
+        key += QChar(char16_t(place & 0xffff));
+    }
+    return key;
+}
 
 bool buildDatabase(const BuildContext &context, const TableSet &tables, QString *error)
 {
-    Q_UNUSED(tables);
-    DataDbWriter w;
+    QElapsedTimer timer;
+    timer.start();
+    QTextStream &report = *context.report;
+    ContentSources sources;
+    if (!loadContentSources(context, &sources, error))
+        return false;
+    report << "data.db: sources read in " << timer.elapsed() << " ms\n";
+
+    DataDbWriter writer;
     const QString path = QDir(context.outDir).filePath(QStringLiteral("data.db"));
-    if (!w.create(path, Settings::databasePassword(), Settings::characterKeys(),
-                  Settings::wordKeys()) ||
-        !w.finish()) {
-        *error = w.errorString();
+    if (!writer.create(path, Settings::databasePassword(), Settings::characterKeys(),
+                       Settings::wordKeys())) {
+        *error = writer.errorString();
         return false;
     }
+    CharacterOrder order;
+    QList<Idiom> idioms;
+    if (!buildZi(context, tables, sources, writer, &order, error) ||
+        !loadIdioms(context, &idioms, error) ||
+        !buildCi(context, sources, order, idioms, writer, error) ||
+        !buildCy(context, order, idioms, writer, error) || !buildBs(context, writer, error))
+        return false;
+    if (!writer.finish()) {
+        *error = writer.errorString();
+        return false;
+    }
+    report << "data.db: written in " << timer.elapsed() << " ms, "
+           << QFileInfo(path).size() / (1024 * 1024) << " MiB\n";
     return true;
 }

@@ -1,0 +1,54 @@
+#include "clioutput.h"
+
+#include "clicommands.h"
+
+#include <QJsonDocument>
+
+QTextStream &out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+QTextStream &err()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+int usageError(const QString &message)
+{
+    err() << "yanlan-cli：" << message << "\n"
+          << "请用 yanlan-cli --help 查看用法。\n";
+    err().flush();
+    return 2;
+}
+
+void printHelp()
+{
+    out() << "yanlan-cli " << YANLAN_VERSION << " — 砚澜汉语电子字典（终端版）\n\n"
+          << "用法：yanlan-cli [--json] 命令 参数…\n\n"
+          << "选项：\n"
+          << "  --json      每个结果输出一个 JSON 对象（UTF-8）\n"
+          << "  --help      显示本帮助\n"
+          << "  --version   显示版本\n\n"
+          << "命令：\n";
+    for (const CliCommand &c : cliCommands())
+        out() << "  " << c.usage << "\n";
+    out() << "\n退出状态：0 查到，1 未查到，2 用法错误。\n";
+    out().flush();
+}
+
+void printJson(const QJsonObject &object)
+{
+    out() << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) << "\n";
+    out().flush();
+}
+
+QString readableLines(const QString &text)
+{
+    QString s = text;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "firstoccurrence.h"
+
+#include <QString>
+
+// A character's stroke count, radical, 五笔 input code and stroke order, looked up in the
+// embedded reference tables by the first occurrence of the character in the table's text.
+//
+// Stroke counts (101), each count after its run:  " 一丨丶 1 丁七 2 … 龘 48 "
+// Radicals (116+117+118), by residual strokes:     "人部亻部○(1)亿…(5)你…●"
+// Input codes (105, then 106):                      "工aaaa 式aad 匿aadk "
+// Stroke orders (114+115+119), 1 to 5 = 横竖撇捺折:  "一1 丁12 七15 "
+//
+//   StrokeCountOf("好") == "6"; RadicalOf("你") == {"亻|人", "5"};
+//   InputCodeOf("工") == "aaaa"; StrokeOrderOf("好") == "折撇横折竖横"
+//
+// An empty result means that the character is not in the table. Line breaks in a stored table
+// are no part of it and are dropped.
+class AttributeTables
+{
+public:
+    static AttributeTables embedded(); // from ResourceTable 101, 116+117+118, 105, 106, 114+115+119
+    AttributeTables(QString strokeCounts, QString radicals, QString inputCodes1,
+                    QString inputCodes2, QString strokeOrders);
+    AttributeTables() = default; // empty tables: every look-up finds nothing
+
+    QString StrokeCountOf(const QString &x) const;
+    struct Radical {
+        QString radical;  // one form, or the header's last two forms "亻|人"
+        QString residual; // the strokes outside the radical
+    };
+    Radical RadicalOf(const QString &x) const;
+    QString InputCodeOf(const QString &x) const;
+    QString StrokeOrderOf(const QString &x) const;
+
+    const QString &strokeCountTable() const { return m_strokeCounts.text(); }
+    const QString &radicalTable() const { return m_radicals.text(); }
+
+private:
+    qsizetype memberPosition(const QString &x) const;
+
+    FirstOccurrence m_strokeCounts;
+    FirstOccurrence m_radicals;
+    FirstOccurrence m_inputCodes1;
+    FirstOccurrence m_inputCodes2;
+    FirstOccurrence m_strokeOrders;
+};

@@ -1,0 +1,90 @@
+#include "characterlookup.h"
+
+#include "characterclass.h"
+#include "formatexplanation.h"
+
+namespace
+{
+
+// The line between two joined records: sixteen box-drawing lines and an em dash.
+const QString kSeparatorLine = QString(16, QChar(0x2500)) + QChar(0x2014);
+constexpr int kJoinLimit = 7;
+
+std::optional<QString> decodedExplanation(DictionaryDb &db, KeyPair keys)
+{
+    const std::optional<QString> stored = db.fieldText(QStringLiteral("jieshi"));
+    if (!stored)
+        return std::nullopt;
+    return DecodeText(*stored, keys.low, keys.high);
+}
+
+} // namespace
+
+bool isRefusedCharacter(QChar c)
+{
+    const int code = characterCode(c);
+    const int unsignedCode = code & 0xffff;
+    return (code >= 32 && code <= 122) || (unsignedCode >= 0xa1a1 && unsignedCode <= 0xa8b9) ||
+           code == 13 || code == 10;
+}
+
+LookupOutcome LookUpCharacter(DictionaryDb &db, const QString &input, const LookupProfile &profile,
+                              const EntryTables &tables, KeyPair keys)
+{
+    LookupOutcome out;
+    out.input = input;
+    if (profile.checkInput) {
+        if (input.isEmpty()) {
+            out.kind = LookupOutcome::Kind::EmptyInput;
+            out.notice = Notice{Notice::Icon::Error, QStringLiteral("查询"),
+                                QStringLiteral("请输入要查询的字！")};
+            return out;
+        }
+        out.input = input.left(1);
+        if (isRefusedCharacter(out.input.at(0))) {
+            out.kind = LookupOutcome::Kind::Refused;
+            return out;
+        }
+    }
+    const QString x = out.input;
+
+    const Criterion first =
+        profile.match == LookupProfile::Match::Contains
+            ? Criterion::like(QStringLiteral("hanzi"), QLatin1Char('*') + x + QLatin1Char('*'))
+            : Criterion::like(QStringLiteral("hanzi"), QLatin1Char('*') + x);
+    // Every further record meets the same criterion as the first. (An equality with the bare
+    // character can never hold for a two-character hanzi, and would hide a character's further
+    // readings when it is picked from the stroke index.)
+    const Criterion &further = first;
+
+    db.setRecordSource(RecordSource::wholeTable(QStringLiteral("zi")));
+    db.refresh();
+    db.FindFirst(first);
+    if (db.NoMatch()) {
+        out.kind = LookupOutcome::Kind::NotFound;
+        out.notice =
+            Notice{Notice::Icon::Warning, QStringLiteral("查询"),
+                   QStringLiteral("没有找你所要查找的字！\r\n") + profile.notFoundSecondLine};
+        return out;
+    }
+
+    QString separator = QStringLiteral("\r\n") + kSeparatorLine;
+    for (int i = 0; i < profile.lineBreaksAfterSeparator; ++i)
+        separator += QStringLiteral("\r\n");
+
+    // A record without an explanation adds nothing, not even a separator.
+    QString joined = decodedExplanation(db, keys).value_or(QString());
+    for (int n = 1; n < kJoinLimit; ++n) {
+        db.FindNext(further);
+        if (db.NoMatch())
+            break;
+        if (const auto text = decodedExplanation(db, keys))
+            joined += (joined.isEmpty() ? QString() : separator) + *text;
+    }
+
+    out.kind = LookupOutcome::Kind::Shown;
+    out.entry.character = x;
+    out.entry.explanation = FormatExplanation(joined);
+    out.entry.boxes = characterAttributes(x, tables);
+    return out;
+}

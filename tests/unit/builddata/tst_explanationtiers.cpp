@@ -1,0 +1,211 @@
+#include "explanationtiers.h"
+#include "variants.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(ExplanationTier)
+
+// Unihan fields as the unicode-data files write them (sources after "<").
+static const char variantsFile[] = "# comment\n"
+                                   "U+8AAA\tkSimplifiedVariant\tU+8BF4\n"         // 說 说
+                                   "U+92C1\tkSimplifiedVariant\tU+94DD\n"         // 鋁 铝
+                                   "U+4E7E\tkSimplifiedVariant\tU+4E7E U+5E72\n"  // 乾 乾 干
+                                   "U+4E21\tkSemanticVariant\tU+5169<kMatthews\n" // 両 兩
+                                   "U+5169\tkSimplifiedVariant\tU+4E24\n"         // 兩 两
+                                   "U+622F\tkZVariant\tU+6232<kHanYu:T\n"         // 戯 戲
+                                   "U+6232\tkSimplifiedVariant\tU+620F\n"         // 戲 戏
+                                   "U+7532\tkSemanticVariant\tU+4E59 U+4E19\n"    // 甲 乙 丙
+                                   "U+7533\tkSemanticVariant\tU+4E59\n"           // 申 乙
+                                   "U+7533\tkSimplifiedVariant\tU+4E19\n"         // 申 丙
+                                   "U+7534\tkTraditionalVariant\tU+4E59\n"        // 甴 乙
+                                   "U+6988\tkTraditionalVariant\tU+6ADA\n"        // 榈 櫚
+                                   "U+4E12\tkSemanticVariant\tU+4E11\n";          // 丒 丑
+static const char readingsFile[] = "U+94D9\tkDefinition\tcymbals\n"               // 铙
+                                   "U+6988\tkDefinition\tpalm tree\n";            // 榈
+
+class TestExplanationTiers : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void gb2312();
+    void variantTarget_data();
+    void variantTarget();
+    void tiers_data();
+    void tiers();
+    void missingSourcesFallBack();
+    void counts();
+
+private:
+    QTemporaryDir m_dir;
+    Unihan m_unihan;
+    QHash<char32_t, QString> m_modern;
+    QHash<char32_t, QString> m_own;
+    QHash<char32_t, QString> m_kangxi;
+    TierSources sources() const;
+};
+
+void TestExplanationTiers::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    for (const auto &[name, content] :
+         {std::pair{"Unihan_Variants.txt", variantsFile}, {"Unihan_Readings.txt", readingsFile}}) {
+        QFile f(m_dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    SourcePaths paths;
+    paths.unicode = m_dir.path();
+    QString error;
+    QVERIFY2(m_unihan.load(paths, tierUnihanFields(), &error), qPrintable(error));
+
+    m_modern = {{U'说', QStringLiteral("说shuō⒈用话表达意思。")},
+                {U'干', QStringLiteral("干gān⒈没有水分。")},
+                {U'乾', QStringLiteral("乾qián⒈八卦之一。")},
+                {U'两', QStringLiteral("两liǎng⒈数目。")},
+                {U'戏', QStringLiteral("戏xì⒈玩耍。")},
+                {U'乙', QStringLiteral("⒈天干的第二位。")},
+                {U'丙', QStringLiteral("【丙】天干的第三位。")}};
+    m_own = {{U'铝', QStringLiteral("铝lǚ⒈金属元素。")}, {U'品', QStringLiteral("品pǐn⒈物品。")}};
+    m_kangxi = {{U'品', QStringLiteral("【康熙字典】口部六畫。\r\n衆庶也。")},
+                {U'鋁', QStringLiteral("【康熙字典】金部七畫。\r\n與鑢同。")},
+                {U'說', QStringLiteral("【康熙字典】言部七畫。\r\n說釋也。")},
+                {U'乆', QStringLiteral("【康熙字典】丿部二畫。\r\n俗久字。")},
+                {U'铙', QStringLiteral("【康熙字典】金部。\r\n小鉦也。")},
+                {U'囱', QStringLiteral("【康熙字典】囗部。\r\n竈突。")},
+                {U'櫚', QStringLiteral("【康熙字典】木部十五畫。\r\n栟櫚。")}};
+}
+
+TierSources TestExplanationTiers::sources() const
+{
+    TierSources s;
+    s.ownEntries = &m_own;
+    s.kangxi = &m_kangxi;
+    s.unihan = &m_unihan;
+    s.modernExplanation = [this](char32_t c) { return m_modern.value(c); };
+    s.englishRecord = [](char32_t c) {
+        return QStringLiteral("[EN ") + QString::fromUcs4(&c, 1) + QStringLiteral("]");
+    };
+    return s;
+}
+
+void TestExplanationTiers::gb2312()
+{
+    int count = 0;
+    for (char32_t c = 0x4e00; c <= 0x9fff; ++c)
+        count += isGb2312Hanzi(c);
+    QCOMPARE(count, 6763);
+    QVERIFY(isGb2312Hanzi(U'啊')); // B0A1, the first
+    QVERIFY(isGb2312Hanzi(U'齄')); // F7FE, the last
+    QVERIFY(isGb2312Hanzi(U'铝'));
+    QVERIFY(isGb2312Hanzi(U'丬'));
+    QVERIFY(!isGb2312Hanzi(U'鋁'));
+    QVERIFY(!isGb2312Hanzi(U'、'));
+}
+
+void TestExplanationTiers::variantTarget_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("lead");
+    QTest::newRow("traditional form")
+        << QStringLiteral("說") << QStringLiteral("说") << QStringLiteral("“说”的繁体字。");
+    QTest::newRow("not itself") << QStringLiteral("乾") << QStringLiteral("干")
+                                << QStringLiteral("“干”的繁体字。");
+    QTest::newRow("semantic, first explained")
+        << QStringLiteral("甲") << QStringLiteral("乙") << QStringLiteral("同“乙”。");
+    QTest::newRow("simplified before semantic")
+        << QStringLiteral("申") << QStringLiteral("丙") << QStringLiteral("“丙”的繁体字。");
+    QTest::newRow("traditional variant")
+        << QStringLiteral("甴") << QStringLiteral("乙") << QStringLiteral("同“乙”。");
+    QTest::newRow("two steps, semantic")
+        << QStringLiteral("両") << QStringLiteral("两") << QStringLiteral("同“两”。");
+    QTest::newRow("two steps, z-variant")
+        << QStringLiteral("戯") << QStringLiteral("戏") << QStringLiteral("同“戏”。");
+    QTest::newRow("variant not explained") << QStringLiteral("丒") << QString() << QString();
+    QTest::newRow("no variants") << QStringLiteral("乆") << QString() << QString();
+}
+
+void TestExplanationTiers::variantTarget()
+{
+    QFETCH(QString, character);
+    QFETCH(QString, target);
+    QFETCH(QString, lead);
+    const VariantTarget v = findVariantTarget(character.toUcs4().first(), m_unihan,
+                                              [this](char32_t c) { return m_modern.contains(c); });
+    QCOMPARE(v.isValid(), !target.isEmpty());
+    if (v.isValid())
+        QCOMPARE(QString::fromUcs4(&v.target, 1), target);
+    QCOMPARE(v.lead, lead);
+}
+
+void TestExplanationTiers::tiers_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<ExplanationTier>("tier");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("own entry first")
+        << QStringLiteral("品") << ExplanationTier::Own << QStringLiteral("品pǐn⒈物品。");
+    QTest::newRow("variant before 康熙字典")
+        << QStringLiteral("說") << ExplanationTier::Variant
+        << QStringLiteral("“说”的繁体字。\r\n说shuō⒈用话表达意思。");
+    QTest::newRow("variant of an own entry") << QStringLiteral("鋁") << ExplanationTier::Variant
+                                             << QStringLiteral("“铝”的繁体字。\r\n铝lǚ⒈金属元素。");
+    QTest::newRow("lead before a sense number") << QStringLiteral("甲") << ExplanationTier::Variant
+                                                << QStringLiteral("同“乙”。⒈天干的第二位。");
+    QTest::newRow("lead before a sub-entry")
+        << QStringLiteral("申") << ExplanationTier::Variant
+        << QStringLiteral("“丙”的繁体字。【丙】天干的第三位。");
+    QTest::newRow("康熙字典") << QStringLiteral("乆") << ExplanationTier::Kangxi
+                              << QStringLiteral("【康熙字典】丿部二畫。\r\n俗久字。");
+    QTest::newRow("康熙字典 and English gloss of a GB2312 character")
+        << QStringLiteral("铙") << ExplanationTier::Kangxi
+        << QStringLiteral("[EN 铙]【康熙字典】金部。\r\n小鉦也。");
+    QTest::newRow("GB2312 without an English gloss")
+        << QStringLiteral("囱") << ExplanationTier::Kangxi
+        << QStringLiteral("【康熙字典】囗部。\r\n竈突。");
+    QTest::newRow("康熙字典 of the traditional form")
+        << QStringLiteral("榈") << ExplanationTier::KangxiOfTraditional
+        << QStringLiteral("“櫚”的简化字。\r\n[EN 榈]【康熙字典】木部十五畫。\r\n栟櫚。");
+    QTest::newRow("English") << QStringLiteral("丒") << ExplanationTier::English
+                             << QStringLiteral("[EN 丒]");
+}
+
+void TestExplanationTiers::tiers()
+{
+    QFETCH(QString, character);
+    QFETCH(ExplanationTier, tier);
+    QFETCH(QString, text);
+    const TierRecord r = buildTierRecord(character.toUcs4().first(), sources());
+    QCOMPARE(r.tier, tier);
+    QCOMPARE(r.text, text);
+}
+
+void TestExplanationTiers::missingSourcesFallBack()
+{
+    TierSources s = sources();
+    s.ownEntries = nullptr;
+    s.kangxi = nullptr;
+    s.unihan = nullptr;
+    const TierRecord r = buildTierRecord(U'品', s);
+    QCOMPARE(r.tier, ExplanationTier::English);
+    QCOMPARE(r.text, QStringLiteral("[EN 品]"));
+}
+
+void TestExplanationTiers::counts()
+{
+    TierCounts c;
+    c.add(ExplanationTier::Own);
+    c.add(ExplanationTier::Kangxi);
+    c.add(ExplanationTier::Kangxi);
+    QCOMPARE(c.total(), 3);
+    QCOMPARE(c.count(ExplanationTier::Kangxi), 2);
+    const QString report = c.report();
+    QVERIFY2(report.contains(QStringLiteral(": 3 (own entry 1, ")), qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("康熙字典 2,")), qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("English 0)")), qPrintable(report));
+}
+
+QTEST_APPLESS_MAIN(TestExplanationTiers)
+#include "tst_explanationtiers.moc"

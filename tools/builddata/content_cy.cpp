@@ -1,0 +1,64 @@
+// The idiom table cy: every idiom of the idiom source, with its explanation in plain text, then
+// a line "出处：…" and a line "例子：…" where the source has them. The idioms go into the word
+// table too, with the same text, where that has no entry of its own.
+
+#include "contentsteps.h"
+#include "datadbwriter.h"
+#include "wordentry.h"
+
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace
+{
+
+// "无" is the source's word for "none".
+QString sourceField(const QJsonObject &record, const char *name)
+{
+    const QString value = record.value(QLatin1String(name)).toString().trimmed();
+    return value == QStringLiteral("无") ? QString() : value;
+}
+
+} // namespace
+
+bool loadIdioms(const BuildContext &context, QList<Idiom> *idioms, QString *error)
+{
+    QJsonArray array;
+    if (!readJsonArray(context, QStringLiteral("netnr-zidian/idiom.json.xz"), &array, error))
+        return false;
+    for (const QJsonValue &value : array) {
+        const QJsonObject record = value.toObject();
+        Idiom idiom;
+        idiom.name = sourceField(record, "word");
+        idiom.text = idiomText(sourceField(record, "explanation"),
+                               sourceField(record, "derivation"), sourceField(record, "example"));
+        if (!idiom.name.isEmpty())
+            idioms->append(idiom);
+    }
+    return true;
+}
+
+bool buildCy(const BuildContext &context, const CharacterOrder &order, const QList<Idiom> &idioms,
+             DataDbWriter &writer, QString *error)
+{
+    QList<QPair<QString, int>> keys;
+    keys.reserve(idioms.size());
+    for (int i = 0; i < idioms.size(); ++i)
+        keys.append({order.sortKey(idioms[i].name), i});
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    int written = 0;
+    int empty = 0;
+    for (const auto &key : keys) {
+        const Idiom &idiom = idioms[key.second];
+        if (!writer.addCy(idiom.name, idiom.text)) {
+            *error = writer.errorString();
+            return false;
+        }
+        ++written;
+        empty += idiom.text.isEmpty() ? 1 : 0;
+    }
+    *context.report << "cy: " << written << " idioms (" << empty << " without an explanation)\n";
+    return true;
+}

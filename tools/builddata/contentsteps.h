@@ -1,0 +1,65 @@
+#pragma once
+
+#include "buildcontext.h"
+#include "sources.h"
+#include "tables.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class DataDbWriter;
+
+// What the steps that write data.db read besides their own source files.
+struct ContentSources {
+    Unihan unihan; // kTotalStrokes, kDefinition, kMandarin, kHanyuPinyin
+    // Every reading of a character, the main one first (chinese-data's word.json).
+    QHash<char32_t, QStringList> readings;
+    // The records of the character source (netnr-zidian's word.json), which the word table
+    // reads too: they list words after each character's detailed explanation.
+    QJsonArray characterRecords;
+};
+
+bool loadContentSources(const BuildContext &context, ContentSources *sources, QString *error);
+
+// The place of each character in the character table's stored order. Words and idioms are stored
+// in the order of their characters' places, so that they follow the dictionary's order too.
+class CharacterOrder
+{
+public:
+    void append(char32_t c) { m_rank.insert(c, int(m_rank.size())); }
+    // A key that sorts texts by the places of their characters, one after the other; characters
+    // the table does not hold come after all others, by code point.
+    QString sortKey(const QString &text) const;
+
+private:
+    QHash<char32_t, int> m_rank;
+};
+
+// An idiom of the idiom source, with the text stored for it: the explanation, then the lines
+// "出处：…" and "例子：…" where the source has them.
+struct Idiom {
+    QString name;
+    QString text;
+};
+
+bool loadIdioms(const BuildContext &context, QList<Idiom> *idioms, QString *error);
+
+bool buildZi(const BuildContext &context, const TableSet &tables, const ContentSources &sources,
+             DataDbWriter &writer, CharacterOrder *order, QString *error);
+bool buildCi(const BuildContext &context, const ContentSources &sources,
+             const CharacterOrder &order, const QList<Idiom> &idioms, DataDbWriter &writer,
+             QString *error);
+bool buildCy(const BuildContext &context, const CharacterOrder &order, const QList<Idiom> &idioms,
+             DataDbWriter &writer, QString *error);
+bool buildBs(const BuildContext &context, DataDbWriter &writer, QString *error);
+
+// The characters the indexes offer, with their total stroke counts.
+QHash<char32_t, int> indexedCharacters(const TableSet &tables, const Unihan &unihan);
+
+// The JSON array of a source file ("netnr-zidian/word.json.xz"), streamed through its
+// decompressor.
+bool readJsonArray(const BuildContext &context, const QString &relative, QJsonArray *array,
+                   QString *error);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The words and idioms of the public sources, made ready for the word and idiom tables.
+
+// A word of the word source whose key carries a note in brackets: the dates of a person or the
+// reading of one character. The note goes in front of the explanation, so that the word itself
+// is found by an exact search:
+//
+//   "董卓(?-192)"       -> word "董卓",  note "（?-192）"
+//   "闯将(-ｊｉàｎｇ)"  -> word "闯将",  note "（-jiàng）"
+struct WordKey {
+    QString word;
+    QString note; // empty, or the bracketed note in full-width brackets
+};
+WordKey splitWordKey(const QString &key);
+
+// Whether an explanation says anything: at least one letter or ideograph ("；。" does not).
+bool hasContent(const QString &explanation);
+
+// The stored text of an idiom: the explanation, then "出处：" and the work with the quotation,
+// then "例子：" and the example, each on a line of its own where the source has it.
+//
+//   "《论语·学而》就有道而正焉。”" -> "出处：《论语·学而》：“就有道而正焉。”"
+//   "人们总羡慕～。★朱自清《飞》"  -> "例子：人们总羡慕～。（朱自清《飞》）"
+QString idiomText(const QString &explanation, const QString &derivation, const QString &example);
+
+// The words that the character source lists after a character's detailed explanation (its
+// "more" text): the word, its reading on the next line, then either one sense or numbered ones,
+// "(1)" "(2)" …, each an English gloss in brackets, the Chinese gloss, and example lines:
+//
+//   好办\nhǎobàn\n[can be easily arranged;easy to handle] 易于处理\n这事不好办
+//
+// gives 好办 "易于处理：这事不好办。". Several senses are numbered "1." "2." one per line; examples
+// are joined with "丨"; the English glosses are left out. A word listed twice is one entry.
+struct DetailWord {
+    QString word;
+    QString text;
+};
+QList<DetailWord> wordsOfCharacterDetail(QChar character, const QString &more);
