@@ -105,6 +105,29 @@ bool isGb2312Hanzi(char32_t c)
     return hanzi.contains(c);
 }
 
+void TierCounts::add(ExplanationTier tier, char32_t c)
+{
+    ++m_counts[size_t(tier)];
+    QList<char32_t> &examples = m_examples[size_t(tier)];
+    if (c != 0 && examples.size() < kExamples)
+        examples.append(c);
+}
+
+QString TierCounts::examples() const
+{
+    QStringList parts;
+    for (size_t i = 0; i < kTiers; ++i) {
+        if (m_examples[i].isEmpty())
+            continue;
+        QStringList characters;
+        for (const char32_t c : m_examples[i])
+            characters.append(character(c));
+        parts.append(tierName(ExplanationTier(i)) + QLatin1Char(' ') +
+                     characters.join(QLatin1Char(' ')));
+    }
+    return QStringLiteral("for example: ") + parts.join(QStringLiteral("; "));
+}
+
 int TierCounts::total() const
 {
     int sum = 0;

@@ -57,14 +57,21 @@ bool isGb2312Hanzi(char32_t c);
 class TierCounts
 {
 public:
-    void add(ExplanationTier tier) { ++m_counts[size_t(tier)]; }
+    // Counts c under tier; the first few characters of each tier are kept as examples.
+    void add(ExplanationTier tier, char32_t c = 0);
     int count(ExplanationTier tier) const { return m_counts[size_t(tier)]; }
     int total() const;
     // "characters without a modern explanation: <total> (own entry <n>, variant of …)"
     QString report() const;
+    // "for example: own entry 铝 囱 屎; variant of an explained character 鋁 …", tiers
+    // without characters left out.
+    QString examples() const;
 
 private:
-    std::array<int, 5> m_counts{};
+    static constexpr size_t kTiers = 5;
+    static constexpr qsizetype kExamples = 8;
+    std::array<int, kTiers> m_counts{};
+    std::array<QList<char32_t>, kTiers> m_examples;
 };
 
 QString tierName(ExplanationTier tier);

@@ -67,7 +67,7 @@ void TestExplanationTiers::initTestCase()
                 {U'戏', QStringLiteral("戏xì⒈玩耍。")},
                 {U'乙', QStringLiteral("⒈天干的第二位。")},
                 {U'丙', QStringLiteral("【丙】天干的第三位。")}};
-    m_own = {{U'铝', QStringLiteral("铝lǚ⒈金属元素。")}, {U'品', QStringLiteral("品pǐn⒈物品。")}};
+    m_own = {{U'铝', QStringLiteral("铝 lǚ⒈金属元素。")}, {U'品', QStringLiteral("品 pǐn⒈物品。")}};
     m_kangxi = {{U'品', QStringLiteral("【康熙字典】口部六畫。\r\n衆庶也。")},
                 {U'鋁', QStringLiteral("【康熙字典】金部七畫。\r\n與鑢同。")},
                 {U'說', QStringLiteral("【康熙字典】言部七畫。\r\n說釋也。")},
@@ -146,12 +146,13 @@ void TestExplanationTiers::tiers_data()
     QTest::addColumn<ExplanationTier>("tier");
     QTest::addColumn<QString>("text");
     QTest::newRow("own entry first")
-        << QStringLiteral("品") << ExplanationTier::Own << QStringLiteral("品pǐn⒈物品。");
+        << QStringLiteral("品") << ExplanationTier::Own << QStringLiteral("品 pǐn⒈物品。");
     QTest::newRow("variant before 康熙字典")
         << QStringLiteral("說") << ExplanationTier::Variant
         << QStringLiteral("“说”的繁体字。\r\n说shuō⒈用话表达意思。");
-    QTest::newRow("variant of an own entry") << QStringLiteral("鋁") << ExplanationTier::Variant
-                                             << QStringLiteral("“铝”的繁体字。\r\n铝lǚ⒈金属元素。");
+    QTest::newRow("variant of an own entry")
+        << QStringLiteral("鋁") << ExplanationTier::Variant
+        << QStringLiteral("“铝”的繁体字。\r\n铝 lǚ⒈金属元素。");
     QTest::newRow("lead before a sense number") << QStringLiteral("甲") << ExplanationTier::Variant
                                                 << QStringLiteral("同“乙”。⒈天干的第二位。");
     QTest::newRow("lead before a sub-entry")
@@ -196,15 +197,21 @@ void TestExplanationTiers::missingSourcesFallBack()
 void TestExplanationTiers::counts()
 {
     TierCounts c;
-    c.add(ExplanationTier::Own);
-    c.add(ExplanationTier::Kangxi);
-    c.add(ExplanationTier::Kangxi);
+    c.add(ExplanationTier::Own, U'铝');
+    c.add(ExplanationTier::Kangxi, U'乆');
+    c.add(ExplanationTier::Kangxi, U'𠀀'); // beyond the main block
     QCOMPARE(c.total(), 3);
     QCOMPARE(c.count(ExplanationTier::Kangxi), 2);
     const QString report = c.report();
     QVERIFY2(report.contains(QStringLiteral(": 3 (own entry 1, ")), qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("康熙字典 2,")), qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("English 0)")), qPrintable(report));
+    // The examples name the characters of the tiers that have any, in the order added.
+    QCOMPARE(c.examples(), QStringLiteral("for example: own entry 铝; 康熙字典 乆 𠀀"));
+    for (int i = 0; i < 20; ++i)
+        c.add(ExplanationTier::English, U'丒');
+    QCOMPARE(c.count(ExplanationTier::English), 20);
+    QVERIFY(c.examples().endsWith(QStringLiteral("; English 丒 丒 丒 丒 丒 丒 丒 丒")));
 }
 
 QTEST_APPLESS_MAIN(TestExplanationTiers)
