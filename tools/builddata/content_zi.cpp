@@ -61,17 +61,31 @@ QStringList unihanReadings(const Unihan &unihan, char32_t c)
     return readings;
 }
 
-// The labelled record of readings and English definition: the last resort for a character that
-// no source explains in Chinese.
-QString englishRecord(char32_t c, const ContentSources &sources)
+QStringList plainReadings(char32_t c, const ContentSources &sources)
 {
     QStringList readings = sources.readings.value(c);
     if (readings.isEmpty())
         readings = unihanReadings(sources.unihan, c);
     for (QString &r : readings)
         r = plainPinyin(r);
-    return fallbackRecordText(QChar(char16_t(c)), readings,
+    return readings;
+}
+
+// The labelled record of readings and English definition: the last resort for a character that
+// no source explains in Chinese.
+QString englishRecord(char32_t c, const ContentSources &sources)
+{
+    return fallbackRecordText(QChar(char16_t(c)), plainReadings(c, sources),
                               sources.unihan.value(c, QStringLiteral("kDefinition")));
+}
+
+// "锳 yīng": the character and its readings, as its records start.
+QString recordHeading(char32_t c, const ContentSources &sources)
+{
+    const QStringList readings = plainReadings(c, sources);
+    const QString character = QChar(char16_t(c));
+    return readings.isEmpty() ? character
+                              : character + QLatin1Char(' ') + readings.join(QChar(0x3001));
 }
 
 // The records of a character joined as the character window joins them, for a variant form
@@ -166,6 +180,7 @@ QSet<char32_t> explainTheRest(const ContentSources &sources, QList<CharacterEntr
     tierSources.unihan = &sources.unihan;
     tierSources.modernExplanation = [&](char32_t c) { return stored.value(c); };
     tierSources.englishRecord = [&](char32_t c) { return englishRecord(c, sources); };
+    tierSources.heading = [&](char32_t c) { return recordHeading(c, sources); };
 
     QSet<char32_t> ownUnused(sources.ownEntries.keyBegin(), sources.ownEntries.keyEnd());
     for (CharacterEntry &e : *entries) {

@@ -73,8 +73,9 @@ TierRecord buildTierRecord(char32_t c, const TierSources &s)
                     continue;
                 const QString lead =
                     QStringLiteral("“") + character(t) + QStringLiteral("”的简化字。");
-                return {ExplanationTier::KangxiOfTraditional,
-                        joined(joined(lead, english(c, s)), old)};
+                const bool glossed = !s.unihan->value(c, QStringLiteral("kDefinition")).isEmpty();
+                const QString own = glossed || !s.heading ? english(c, s) : s.heading(c);
+                return {ExplanationTier::KangxiOfTraditional, joined(joined(lead, own), old)};
             }
         }
     }

@@ -20,8 +20,8 @@
 //                        glosses in English (a modern character, such as 铝 aluminum) the
 //                        English record comes first, since the old text knows only old senses;
 //   KangxiOfTraditional  a simplified form whose traditional form T has a 康熙字典 entry:
-//                        "“T”的简化字。", the English record (the character's own reading),
-//                        then T's entry;
+//                        "“T”的简化字。", the English record (the character's own reading;
+//                        only the heading when Unihan has no English gloss), then T's entry;
 //   English              the English record of the zi step, as it stands.
 //
 // Parts are joined so that each starts a line: directly before a part that the character
@@ -37,6 +37,9 @@ struct TierSources {
     std::function<QString(char32_t)> modernExplanation;
     // The zi step's labelled record of readings and English definition for a character.
     std::function<QString(char32_t)> englishRecord;
+    // The character and its readings as a record starts ("锳 yīng"), for a record that has no
+    // English gloss to show; without it the English record stands there.
+    std::function<QString(char32_t)> heading;
 };
 
 struct TierRecord {

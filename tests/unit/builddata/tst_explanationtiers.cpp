@@ -20,6 +20,7 @@ static const char variantsFile[] = "# comment\n"
                                    "U+7533\tkSimplifiedVariant\tU+4E19\n"         // 申 丙
                                    "U+7534\tkTraditionalVariant\tU+4E59\n"        // 甴 乙
                                    "U+6988\tkTraditionalVariant\tU+6ADA\n"        // 榈 櫚
+                                   "U+9533\tkTraditionalVariant\tU+9348\n"        // 锳 鍈
                                    "U+4E12\tkSemanticVariant\tU+4E11\n";          // 丒 丑
 static const char readingsFile[] = "U+94D9\tkDefinition\tcymbals\n"               // 铙
                                    "U+6988\tkDefinition\tpalm tree\n";            // 榈
@@ -74,7 +75,8 @@ void TestExplanationTiers::initTestCase()
                 {U'乆', QStringLiteral("【康熙字典】丿部二畫。\r\n俗久字。")},
                 {U'铙', QStringLiteral("【康熙字典】金部。\r\n小鉦也。")},
                 {U'囱', QStringLiteral("【康熙字典】囗部。\r\n竈突。")},
-                {U'櫚', QStringLiteral("【康熙字典】木部十五畫。\r\n栟櫚。")}};
+                {U'櫚', QStringLiteral("【康熙字典】木部十五畫。\r\n栟櫚。")},
+                {U'鍈', QStringLiteral("【康熙字典】金部九畫。\r\n鈴聲。")}};
 }
 
 TierSources TestExplanationTiers::sources() const
@@ -86,6 +88,9 @@ TierSources TestExplanationTiers::sources() const
     s.modernExplanation = [this](char32_t c) { return m_modern.value(c); };
     s.englishRecord = [](char32_t c) {
         return QStringLiteral("[EN ") + QString::fromUcs4(&c, 1) + QStringLiteral("]");
+    };
+    s.heading = [](char32_t c) {
+        return QStringLiteral("[HEAD ") + QString::fromUcs4(&c, 1) + QStringLiteral("]");
     };
     return s;
 }
@@ -169,6 +174,9 @@ void TestExplanationTiers::tiers_data()
     QTest::newRow("康熙字典 of the traditional form")
         << QStringLiteral("榈") << ExplanationTier::KangxiOfTraditional
         << QStringLiteral("“櫚”的简化字。\r\n[EN 榈]【康熙字典】木部十五畫。\r\n栟櫚。");
+    QTest::newRow("康熙字典 of the traditional form, no English gloss")
+        << QStringLiteral("锳") << ExplanationTier::KangxiOfTraditional
+        << QStringLiteral("“鍈”的简化字。\r\n[HEAD 锳]【康熙字典】金部九畫。\r\n鈴聲。");
     QTest::newRow("English") << QStringLiteral("丒") << ExplanationTier::English
                              << QStringLiteral("[EN 丒]");
 }
