@@ -2,6 +2,9 @@
 
 #include "contentsteps.h"
 #include "datadbwriter.h"
+#include "explanationtiers.h"
+#include "kangxi.h"
+#include "ownentries.h"
 #include "settings.h"
 
 #include <QDir>
@@ -29,10 +32,14 @@ bool readJsonArray(const BuildContext &context, const QString &relative, QJsonAr
 
 bool loadContentSources(const BuildContext &context, ContentSources *sources, QString *error)
 {
-    if (!sources->unihan.load(context.sources,
-                              {QStringLiteral("kTotalStrokes"), QStringLiteral("kDefinition"),
-                               QStringLiteral("kMandarin"), QStringLiteral("kHanyuPinyin")},
-                              error))
+    QStringList unihanFields{QStringLiteral("kTotalStrokes"), QStringLiteral("kMandarin"),
+                             QStringLiteral("kHanyuPinyin")};
+    unihanFields << tierUnihanFields(); // kDefinition and the variants
+    if (!sources->unihan.load(context.sources, unihanFields, error))
+        return false;
+    if (!loadOwnEntries(QStringLiteral(YANLAN_BUILDDATA_DATA "/own_entries.txt"),
+                        &sources->ownEntries, error) ||
+        !loadKangxi(context.sources, &sources->kangxi, error))
         return false;
     if (!readJsonArray(context, QStringLiteral("netnr-zidian/word.json.xz"),
                        &sources->characterRecords, error))

@@ -6,16 +6,22 @@
 // then tone), then by total strokes, then by code point. That is the order "上一个" and "下一条"
 // walk.
 //
+// A character that the modern source does not explain has one record from the best other source
+// (our own entry, the modern character it is a variant of, the 康熙字典, or at last its English
+// definition); our own entries also replace the few modern records that say nothing.
+//
 // hanzi is two characters: the initial letter of the main reading, then the entry's character.
 // A letter can never be looked up (the character window refuses ASCII input), so a look-up of one
 // character finds that character's records and nobody else's.
 
 #include "contentsteps.h"
 #include "datadbwriter.h"
+#include "explanationtiers.h"
 #include "pinyinorder.h"
 #include "zientry.h"
 
 #include <QJsonObject>
+#include <QSet>
 
 #include <algorithm>
 
@@ -55,21 +61,40 @@ QStringList unihanReadings(const Unihan &unihan, char32_t c)
     return readings;
 }
 
-// The record of a character without a Chinese explanation. The tiers that explain such characters
-// from other sources come in here, before the English definition of the last resort; explained
-// holds the records of every character that has a Chinese explanation, for a tier that leads a
-// variant form to the character it stands for.
-QString recordWithoutChineseExplanation(QChar c, const ContentSources &sources,
-                                        const QHash<char16_t, QStringList> &explained)
+QStringList plainReadings(char32_t c, const ContentSources &sources)
 {
-    Q_UNUSED(explained);
-    QStringList readings = sources.readings.value(c.unicode());
+    QStringList readings = sources.readings.value(c);
     if (readings.isEmpty())
-        readings = unihanReadings(sources.unihan, c.unicode());
+        readings = unihanReadings(sources.unihan, c);
     for (QString &r : readings)
         r = plainPinyin(r);
-    return fallbackRecordText(c, readings,
-                              sources.unihan.value(c.unicode(), QStringLiteral("kDefinition")));
+    return readings;
+}
+
+// The labelled record of readings and English definition: the last resort for a character that
+// no source explains in Chinese.
+QString englishRecord(char32_t c, const ContentSources &sources)
+{
+    return fallbackRecordText(QChar(char16_t(c)), plainReadings(c, sources),
+                              sources.unihan.value(c, QStringLiteral("kDefinition")));
+}
+
+// "锳 yīng": the character and its readings, as its records start.
+QString recordHeading(char32_t c, const ContentSources &sources)
+{
+    const QStringList readings = plainReadings(c, sources);
+    const QString character = QChar(char16_t(c));
+    return readings.isEmpty() ? character
+                              : character + QLatin1Char(' ') + readings.join(QChar(0x3001));
+}
+
+// The records of a character joined as the character window joins them, for a variant form
+// that shows them after its lead.
+QString joinedRecords(const QStringList &texts)
+{
+    static const QString separator = QStringLiteral("\r\n") + QString(16, QChar(0x2500)) +
+                                     QChar(0x2014) + QStringLiteral("\r\n\r\n");
+    return texts.join(separator);
 }
 
 struct ZiReport {
@@ -80,6 +105,8 @@ struct ZiReport {
     int detailRecords = 0;
     int merged = 0;
     int crossReferences = 0;
+    int ownReplacing = 0; // own entries in place of a modern record that says nothing
+    TierCounts tiers;     // the characters without a modern explanation, by tier
 };
 
 // The records of one character from its source records: the sections of the main reading first,
@@ -130,6 +157,45 @@ QStringList recordsOf(QChar c, const QList<QJsonObject> &records, const ReadingK
         ++report->merged;
     }
     return texts;
+}
+
+// Gives every character without a modern explanation, and every character with an own entry,
+// the one record of the best other source there is (see buildTierRecord). Returns the own
+// entries of characters that are not among the entries.
+QSet<char32_t> explainTheRest(const ContentSources &sources, QList<CharacterEntry> *entries,
+                              ZiReport *report)
+{
+    // What a variant form leads to: the explanations as they are stored, our own entries in
+    // place of the modern records they replace.
+    QHash<char32_t, QString> stored;
+    for (const CharacterEntry &e : std::as_const(*entries)) {
+        if (e.chinese)
+            stored.insert(e.character.unicode(), joinedRecords(e.texts));
+    }
+    for (auto it = sources.ownEntries.cbegin(); it != sources.ownEntries.cend(); ++it)
+        stored.insert(it.key(), it.value());
+    TierSources tierSources;
+    tierSources.ownEntries = &sources.ownEntries;
+    tierSources.kangxi = &sources.kangxi;
+    tierSources.unihan = &sources.unihan;
+    tierSources.modernExplanation = [&](char32_t c) { return stored.value(c); };
+    tierSources.englishRecord = [&](char32_t c) { return englishRecord(c, sources); };
+    tierSources.heading = [&](char32_t c) { return recordHeading(c, sources); };
+
+    QSet<char32_t> ownUnused(sources.ownEntries.keyBegin(), sources.ownEntries.keyEnd());
+    for (CharacterEntry &e : *entries) {
+        const char32_t c = e.character.unicode();
+        const bool own = ownUnused.remove(c);
+        if (e.chinese && !own)
+            continue;
+        const TierRecord record = buildTierRecord(c, tierSources);
+        e.texts = QStringList{record.text};
+        if (e.chinese)
+            ++report->ownReplacing;
+        else
+            report->tiers.add(record.tier, c);
+    }
+    return ownUnused;
 }
 
 } // namespace
@@ -188,7 +254,6 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
 
     QList<CharacterEntry> entries;
     entries.reserve(characters.size());
-    int fallbackIndexed = 0;
     for (const char16_t u : characters) {
         CharacterEntry e;
         e.character = QChar(u);
@@ -207,17 +272,6 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
         e.chinese = !e.texts.isEmpty();
         entries << e;
     }
-    QHash<char16_t, QStringList> explained;
-    for (const CharacterEntry &e : entries) {
-        if (e.chinese)
-            explained.insert(e.character.unicode(), e.texts);
-    }
-    for (CharacterEntry &e : entries) {
-        if (e.chinese)
-            continue;
-        e.texts << recordWithoutChineseExplanation(e.character, sources, explained);
-        fallbackIndexed += indexed.contains(e.character.unicode()) ? 1 : 0;
-    }
     std::sort(entries.begin(), entries.end(), [](const CharacterEntry &a, const CharacterEntry &b) {
         if (a.mainReading.isValid() != b.mainReading.isValid())
             return a.mainReading.isValid();
@@ -230,6 +284,7 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
         return a.character < b.character;
     });
 
+    const QSet<char32_t> ownUnused = explainTheRest(sources, &entries, &report);
     int records = 0;
     int chinese = 0;
     for (const CharacterEntry &e : entries) {
@@ -250,9 +305,12 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
     QTextStream &out = *context.report;
     out << "zi: " << records << " records for " << entries.size() << " characters ("
         << indexed.size() << " offered by the indexes)\n"
-        << "zi: " << chinese << " characters explained in Chinese, " << entries.size() - chinese
-        << " without a Chinese explanation (" << fallbackIndexed
-        << " of them in the indexes) given their readings and English definition\n"
+        << "zi: " << chinese << " characters with a modern explanation, "
+        << entries.size() - chinese << " without one\n"
+        << "zi: " << report.tiers.report() << "\n"
+        << "zi: " << report.tiers.examples() << "\n"
+        << "zi: " << report.ownReplacing
+        << " own entries in place of a modern record that says nothing\n"
         << "zi: from " << report.sourceRecords << " source records: " << report.detailRecords
         << " detailed-layer records; dropped " << report.junkKeys
         << " records whose key is not one character, " << report.foreignSections
@@ -260,5 +318,12 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
         << " reading sections with no text; " << report.crossReferences
         << " characters explained only by a word of theirs (见“…”); " << report.merged
         << " records joined to the seventh of their character\n";
+    if (!ownUnused.isEmpty()) {
+        QString unused;
+        for (const char32_t c : std::as_const(ownUnused))
+            unused += QString::fromUcs4(&c, 1);
+        out << "zi: own entries of characters the table does not hold, left out: " << unused
+            << "\n";
+    }
     return true;
 }

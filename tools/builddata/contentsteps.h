@@ -14,12 +14,17 @@ class DataDbWriter;
 
 // What the steps that write data.db read besides their own source files.
 struct ContentSources {
-    Unihan unihan; // kTotalStrokes, kDefinition, kMandarin, kHanyuPinyin
+    // kTotalStrokes, kDefinition, kMandarin, kHanyuPinyin and the variant fields
+    Unihan unihan;
     // Every reading of a character, the main one first (chinese-data's word.json).
     QHash<char32_t, QStringList> readings;
     // The records of the character source (netnr-zidian's word.json), which the word table
     // reads too: they list words after each character's detailed explanation.
     QJsonArray characterRecords;
+    // For the characters that no modern source explains: our own entries
+    // (data/own_entries.txt) and the 康熙字典 text, both ready to be stored.
+    QHash<char32_t, QString> ownEntries;
+    QHash<char32_t, QString> kangxi;
 };
 
 bool loadContentSources(const BuildContext &context, ContentSources *sources, QString *error);

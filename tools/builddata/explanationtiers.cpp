@@ -73,8 +73,9 @@ TierRecord buildTierRecord(char32_t c, const TierSources &s)
                     continue;
                 const QString lead =
                     QStringLiteral("“") + character(t) + QStringLiteral("”的简化字。");
-                return {ExplanationTier::KangxiOfTraditional,
-                        joined(joined(lead, english(c, s)), old)};
+                const bool glossed = !s.unihan->value(c, QStringLiteral("kDefinition")).isEmpty();
+                const QString own = glossed || !s.heading ? english(c, s) : s.heading(c);
+                return {ExplanationTier::KangxiOfTraditional, joined(joined(lead, own), old)};
             }
         }
     }
@@ -103,6 +104,29 @@ bool isGb2312Hanzi(char32_t c)
         return set;
     }();
     return hanzi.contains(c);
+}
+
+void TierCounts::add(ExplanationTier tier, char32_t c)
+{
+    ++m_counts[size_t(tier)];
+    QList<char32_t> &examples = m_examples[size_t(tier)];
+    if (c != 0 && examples.size() < kExamples)
+        examples.append(c);
+}
+
+QString TierCounts::examples() const
+{
+    QStringList parts;
+    for (size_t i = 0; i < kTiers; ++i) {
+        if (m_examples[i].isEmpty())
+            continue;
+        QStringList characters;
+        for (const char32_t c : m_examples[i])
+            characters.append(character(c));
+        parts.append(tierName(ExplanationTier(i)) + QLatin1Char(' ') +
+                     characters.join(QLatin1Char(' ')));
+    }
+    return QStringLiteral("for example: ") + parts.join(QStringLiteral("; "));
 }
 
 int TierCounts::total() const

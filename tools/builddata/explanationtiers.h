@@ -20,8 +20,8 @@
 //                        glosses in English (a modern character, such as 铝 aluminum) the
 //                        English record comes first, since the old text knows only old senses;
 //   KangxiOfTraditional  a simplified form whose traditional form T has a 康熙字典 entry:
-//                        "“T”的简化字。", the English record (the character's own reading),
-//                        then T's entry;
+//                        "“T”的简化字。", the English record (the character's own reading;
+//                        only the heading when Unihan has no English gloss), then T's entry;
 //   English              the English record of the zi step, as it stands.
 //
 // Parts are joined so that each starts a line: directly before a part that the character
@@ -37,6 +37,9 @@ struct TierSources {
     std::function<QString(char32_t)> modernExplanation;
     // The zi step's labelled record of readings and English definition for a character.
     std::function<QString(char32_t)> englishRecord;
+    // The character and its readings as a record starts ("锳 yīng"), for a record that has no
+    // English gloss to show; without it the English record stands there.
+    std::function<QString(char32_t)> heading;
 };
 
 struct TierRecord {
@@ -57,14 +60,21 @@ bool isGb2312Hanzi(char32_t c);
 class TierCounts
 {
 public:
-    void add(ExplanationTier tier) { ++m_counts[size_t(tier)]; }
+    // Counts c under tier; the first few characters of each tier are kept as examples.
+    void add(ExplanationTier tier, char32_t c = 0);
     int count(ExplanationTier tier) const { return m_counts[size_t(tier)]; }
     int total() const;
     // "characters without a modern explanation: <total> (own entry <n>, variant of …)"
     QString report() const;
+    // "for example: own entry 铝 囱 屎; variant of an explained character 鋁 …", tiers
+    // without characters left out.
+    QString examples() const;
 
 private:
-    std::array<int, 5> m_counts{};
+    static constexpr size_t kTiers = 5;
+    static constexpr qsizetype kExamples = 8;
+    std::array<int, kTiers> m_counts{};
+    std::array<QList<char32_t>, kTiers> m_examples;
 };
 
 QString tierName(ExplanationTier tier);

@@ -111,7 +111,7 @@ bool parseOwnEntries(const QString &text, const QString &name, QHash<char32_t, Q
         QString &entry = parsed[c];
         if (!entry.isEmpty())
             entry += QStringLiteral("\r\n\r\n");
-        entry += fields.at(0) + pinyin + explanation;
+        entry += fields.at(0) + QLatin1Char(' ') + pinyin + explanation;
     }
     if (!problems.isEmpty()) {
         *error = problems.join(QLatin1Char('\n'));

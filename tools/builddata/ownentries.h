@@ -14,9 +14,9 @@
 // has its reason on the comment line right above its first line, and its readings stand
 // together. Blank lines and lines starting with "#" are comments.
 //
-// The value for a character is each reading as the headword, the reading and the senses
-// ("铝lǚ⒈金属元素，……"), readings parted by a blank line (CR LF twice); the character window
-// breaks it before each sense number.
+// The value for a character is each reading as the headword, a blank, the reading and the
+// senses ("铝 lǚ⒈金属元素，……", as the modern records start), readings parted by a blank line
+// (CR LF twice); the character window breaks it before each sense number.
 //
 // Returns false when the file cannot be read or has malformed lines; *error then names every
 // such line with its number ("own_entries.txt:12: …"), one per line, and *entries is unchanged.

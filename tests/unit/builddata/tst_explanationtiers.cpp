@@ -20,6 +20,7 @@ static const char variantsFile[] = "# comment\n"
                                    "U+7533\tkSimplifiedVariant\tU+4E19\n"         // 申 丙
                                    "U+7534\tkTraditionalVariant\tU+4E59\n"        // 甴 乙
                                    "U+6988\tkTraditionalVariant\tU+6ADA\n"        // 榈 櫚
+                                   "U+9533\tkTraditionalVariant\tU+9348\n"        // 锳 鍈
                                    "U+4E12\tkSemanticVariant\tU+4E11\n";          // 丒 丑
 static const char readingsFile[] = "U+94D9\tkDefinition\tcymbals\n"               // 铙
                                    "U+6988\tkDefinition\tpalm tree\n";            // 榈
@@ -67,14 +68,15 @@ void TestExplanationTiers::initTestCase()
                 {U'戏', QStringLiteral("戏xì⒈玩耍。")},
                 {U'乙', QStringLiteral("⒈天干的第二位。")},
                 {U'丙', QStringLiteral("【丙】天干的第三位。")}};
-    m_own = {{U'铝', QStringLiteral("铝lǚ⒈金属元素。")}, {U'品', QStringLiteral("品pǐn⒈物品。")}};
+    m_own = {{U'铝', QStringLiteral("铝 lǚ⒈金属元素。")}, {U'品', QStringLiteral("品 pǐn⒈物品。")}};
     m_kangxi = {{U'品', QStringLiteral("【康熙字典】口部六畫。\r\n衆庶也。")},
                 {U'鋁', QStringLiteral("【康熙字典】金部七畫。\r\n與鑢同。")},
                 {U'說', QStringLiteral("【康熙字典】言部七畫。\r\n說釋也。")},
                 {U'乆', QStringLiteral("【康熙字典】丿部二畫。\r\n俗久字。")},
                 {U'铙', QStringLiteral("【康熙字典】金部。\r\n小鉦也。")},
                 {U'囱', QStringLiteral("【康熙字典】囗部。\r\n竈突。")},
-                {U'櫚', QStringLiteral("【康熙字典】木部十五畫。\r\n栟櫚。")}};
+                {U'櫚', QStringLiteral("【康熙字典】木部十五畫。\r\n栟櫚。")},
+                {U'鍈', QStringLiteral("【康熙字典】金部九畫。\r\n鈴聲。")}};
 }
 
 TierSources TestExplanationTiers::sources() const
@@ -86,6 +88,9 @@ TierSources TestExplanationTiers::sources() const
     s.modernExplanation = [this](char32_t c) { return m_modern.value(c); };
     s.englishRecord = [](char32_t c) {
         return QStringLiteral("[EN ") + QString::fromUcs4(&c, 1) + QStringLiteral("]");
+    };
+    s.heading = [](char32_t c) {
+        return QStringLiteral("[HEAD ") + QString::fromUcs4(&c, 1) + QStringLiteral("]");
     };
     return s;
 }
@@ -146,12 +151,13 @@ void TestExplanationTiers::tiers_data()
     QTest::addColumn<ExplanationTier>("tier");
     QTest::addColumn<QString>("text");
     QTest::newRow("own entry first")
-        << QStringLiteral("品") << ExplanationTier::Own << QStringLiteral("品pǐn⒈物品。");
+        << QStringLiteral("品") << ExplanationTier::Own << QStringLiteral("品 pǐn⒈物品。");
     QTest::newRow("variant before 康熙字典")
         << QStringLiteral("說") << ExplanationTier::Variant
         << QStringLiteral("“说”的繁体字。\r\n说shuō⒈用话表达意思。");
-    QTest::newRow("variant of an own entry") << QStringLiteral("鋁") << ExplanationTier::Variant
-                                             << QStringLiteral("“铝”的繁体字。\r\n铝lǚ⒈金属元素。");
+    QTest::newRow("variant of an own entry")
+        << QStringLiteral("鋁") << ExplanationTier::Variant
+        << QStringLiteral("“铝”的繁体字。\r\n铝 lǚ⒈金属元素。");
     QTest::newRow("lead before a sense number") << QStringLiteral("甲") << ExplanationTier::Variant
                                                 << QStringLiteral("同“乙”。⒈天干的第二位。");
     QTest::newRow("lead before a sub-entry")
@@ -168,6 +174,9 @@ void TestExplanationTiers::tiers_data()
     QTest::newRow("康熙字典 of the traditional form")
         << QStringLiteral("榈") << ExplanationTier::KangxiOfTraditional
         << QStringLiteral("“櫚”的简化字。\r\n[EN 榈]【康熙字典】木部十五畫。\r\n栟櫚。");
+    QTest::newRow("康熙字典 of the traditional form, no English gloss")
+        << QStringLiteral("锳") << ExplanationTier::KangxiOfTraditional
+        << QStringLiteral("“鍈”的简化字。\r\n[HEAD 锳]【康熙字典】金部九畫。\r\n鈴聲。");
     QTest::newRow("English") << QStringLiteral("丒") << ExplanationTier::English
                              << QStringLiteral("[EN 丒]");
 }
@@ -196,15 +205,21 @@ void TestExplanationTiers::missingSourcesFallBack()
 void TestExplanationTiers::counts()
 {
     TierCounts c;
-    c.add(ExplanationTier::Own);
-    c.add(ExplanationTier::Kangxi);
-    c.add(ExplanationTier::Kangxi);
+    c.add(ExplanationTier::Own, U'铝');
+    c.add(ExplanationTier::Kangxi, U'乆');
+    c.add(ExplanationTier::Kangxi, U'𠀀'); // beyond the main block
     QCOMPARE(c.total(), 3);
     QCOMPARE(c.count(ExplanationTier::Kangxi), 2);
     const QString report = c.report();
     QVERIFY2(report.contains(QStringLiteral(": 3 (own entry 1, ")), qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("康熙字典 2,")), qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("English 0)")), qPrintable(report));
+    // The examples name the characters of the tiers that have any, in the order added.
+    QCOMPARE(c.examples(), QStringLiteral("for example: own entry 铝; 康熙字典 乆 𠀀"));
+    for (int i = 0; i < 20; ++i)
+        c.add(ExplanationTier::English, U'丒');
+    QCOMPARE(c.count(ExplanationTier::English), 20);
+    QVERIFY(c.examples().endsWith(QStringLiteral("; English 丒 丒 丒 丒 丒 丒 丒 丒")));
 }
 
 QTEST_APPLESS_MAIN(TestExplanationTiers)

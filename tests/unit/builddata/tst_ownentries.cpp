@@ -30,8 +30,8 @@ void TestOwnEntries::parsesReadingsAndComments()
     QVERIFY2(parseOwnEntries(text, QStringLiteral("own.txt"), &entries, &error), qPrintable(error));
     QCOMPARE(entries.size(), 3);
     QCOMPARE(entries.value(U'屎'),
-             QStringLiteral("屎shǐ⒈粪便。⒉分泌物。如：眼屎。\r\n\r\n屎xī⒈〔殿屎〕呻吟。"));
-    QCOMPARE(entries.value(U'嗯'), QStringLiteral("嗯ńg⒈叹词。"));
+             QStringLiteral("屎 shǐ⒈粪便。⒉分泌物。如：眼屎。\r\n\r\n屎 xī⒈〔殿屎〕呻吟。"));
+    QCOMPARE(entries.value(U'嗯'), QStringLiteral("嗯 ńg⒈叹词。"));
     QCOMPARE(entries.value(U'铝'), QStringLiteral("kept"));
 }
 
