@@ -1,0 +1,317 @@
+#include "characterwindow.h"
+
+#include "annotation.h"
+#include "characterlookup.h"
+#include "currententry.h"
+#include "datapaths.h"
+#include "explanationview.h"
+#include "messages.h"
+#include "navigation.h"
+#include "picturebox.h"
+#include "readings.h"
+#include "settings.h"
+#include "speech.h"
+#include "windowregistry.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace
+{
+
+QFont songFont(qreal points)
+{
+    QFont f(QStringLiteral("宋体"));
+    f.setPointSizeF(points);
+    return f;
+}
+
+// Paper buttons with ink lettering; the seal red marks the one under the pointer.
+const char *kStyle = R"(
+QPushButton {
+    background: #fbf5e8; color: #2f2924; border: 1px solid #a8967a; border-radius: 3px;
+    padding: 0px;
+}
+QPushButton:hover { color: #b23a2e; border-color: #b23a2e; background: #fffaf0; }
+QPushButton:pressed { background: #efe3cb; }
+QPushButton:focus { outline: none; }
+QLineEdit#Text1 {
+    background: #fffcf4; color: #1f1a16; border: 1px solid #b9a581; padding: 0px;
+    selection-background-color: #b23a2e;
+}
+QLineEdit[box="true"], QTextEdit[box="true"] {
+    background: transparent; border: none; color: rgb(64, 64, 64);
+}
+QTextEdit#RichTextBox1 {
+    background: transparent; border: none; color: #1f1a16;
+    selection-background-color: #b23a2e; selection-color: #fffaf0;
+}
+QScrollBar:vertical { background: transparent; width: 8px; margin: 0px; }
+QScrollBar::handle:vertical { background: #cdbd9f; border-radius: 3px; min-height: 16px; }
+QScrollBar::handle:vertical:hover { background: #b23a2e; }
+QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
+QLabel#Label3 { color: #6f6253; background: transparent; }
+)";
+
+// The attribute boxes by index, with their places on the page.
+const QRect kBoxes[7] = {
+    {114, 302, 49, 15},  // Text2(0) radical
+    {258, 335, 39, 15},  // Text2(1) residual strokes
+    {113, 335, 51, 15},  // Text2(2) total strokes
+    {258, 366, 39, 15},  // Text2(3) input code
+    {112, 367, 53, 15},  // Text2(4) reading
+    {259, 303, 39, 15},  // Text2(5) strokes of the radical
+    {111, 397, 188, 15}, // Text2(6) stroke order
+};
+
+Messages::Icon iconOf(Notice::Icon icon)
+{
+    return icon == Notice::Icon::Error ? Messages::Icon::Error : Messages::Icon::Warning;
+}
+
+} // namespace
+
+CharacterWindow::CharacterWindow(WindowRegistry &registry)
+    : SkinnedWindow(registry, QStringLiteral("zi"))
+{
+    setStyleSheet(QString::fromUtf8(kStyle));
+
+    m_text1 = new QLineEdit(this);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setGeometry(88, 99, 29, 19);
+    m_text1->setFont(songFont(12));
+    m_text1->setAlignment(Qt::AlignCenter);
+    connect(m_text1, &QLineEdit::returnPressed, this,
+            [this] { lookUp(LookupProfile::characterWindow()); });
+
+    connect(addButton(QStringLiteral("search"), QStringLiteral("查"), {119, 95, 21, 24}),
+            &QPushButton::clicked, this, [this] { lookUp(LookupProfile::characterWindow()); });
+    WindowRegistry *r = &this->registry();
+    connect(addButton(QStringLiteral("pinyin"), QStringLiteral("拼音查字"), {140, 95, 60, 24}),
+            &QPushButton::clicked, this, [r] { r->showModal(QStringLiteral("Form2")); });
+    connect(addButton(QStringLiteral("bushou"), QStringLiteral("部首查字"), {199, 95, 60, 24}),
+            &QPushButton::clicked, this, [r] { r->showModal(QStringLiteral("Form3")); });
+    connect(addButton(QStringLiteral("bihua"), QStringLiteral("笔画查字"), {258, 95, 63, 24}),
+            &QPushButton::clicked, this, [r] { r->showModal(QStringLiteral("bh")); });
+    connect(addButton(QStringLiteral("ciyu"), QStringLiteral("查看相关词语"), {61, 143, 114, 29}),
+            &QPushButton::clicked, this, [this] { openRelated(QStringLiteral("ci")); });
+    connect(
+        addButton(QStringLiteral("chengyu"), QStringLiteral("查看相关成语"), {182, 143, 114, 29}),
+        &QPushButton::clicked, this, [this] { openRelated(QStringLiteral("cy")); });
+    connect(addButton(QStringLiteral("syt"), QStringLiteral("上一个"), {58, 221, 58, 26}),
+            &QPushButton::clicked, this, [this] { step(false); });
+    connect(addButton(QStringLiteral("xyt"), QStringLiteral("下一条"), {120, 221, 58, 26}),
+            &QPushButton::clicked, this, [this] { step(true); });
+    m_ld = addButton(QStringLiteral("ld"), ReadAloud::readCaption(), {181, 221, 58, 26});
+    connect(addButton(QStringLiteral("zy"), QStringLiteral("注音"), {243, 221, 58, 26}),
+            &QPushButton::clicked, this, &CharacterWindow::annotate);
+
+    for (int i = 0; i < 7; ++i) {
+        QWidget *box;
+        if (i == 6) {
+            m_strokeOrder = new QTextEdit(this);
+            m_strokeOrder->setReadOnly(true);
+            m_strokeOrder->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            m_strokeOrder->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            m_strokeOrder->document()->setDocumentMargin(0);
+            box = m_strokeOrder;
+        } else {
+            m_text2[i] = new QLineEdit(this);
+            m_text2[i]->setReadOnly(true);
+            m_text2[i]->setAlignment(Qt::AlignCenter);
+            m_text2[i]->setFrame(false);
+            box = m_text2[i];
+        }
+        box->setObjectName(QStringLiteral("Text2_%1").arg(i));
+        box->setProperty("box", true);
+        box->setGeometry(kBoxes[i]);
+        box->setFont(songFont(10.5));
+        box->setFocusPolicy(Qt::ClickFocus);
+    }
+
+    m_view = new ExplanationView(this);
+    m_view->setObjectName(QStringLiteral("RichTextBox1"));
+    m_view->setGeometry(369, 46, 267, 373);
+    m_view->setFont(songFont(10.5));
+    m_view->setToolTip(QStringLiteral("试一试双击"));
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(m_view, &ExplanationView::doubleClicked, this, &CharacterWindow::lookUpAtCaret);
+
+    m_label3 = new QLabel(this);
+    m_label3->setObjectName(QStringLiteral("Label3"));
+    m_label3->setGeometry(47, 427, 125, 16);
+    m_label3->setFont(songFont(9));
+
+    m_readAloud = std::make_unique<ReadAloud>(
+        registry.services().makeSpeech ? registry.services().makeSpeech() : nullptr,
+        [] { return CurrentEntryText(); }, [this] { return m_text1->text(); });
+    connect(m_readAloud.get(), &ReadAloud::captionChanged, m_ld, &QPushButton::setText);
+    connect(m_ld, &QPushButton::clicked, m_readAloud.get(), &ReadAloud::toggle);
+
+    closeHotSpot()->raise();
+}
+
+CharacterWindow::~CharacterWindow() = default;
+
+QPushButton *CharacterWindow::addButton(const QString &name, const QString &caption,
+                                        const QRect &geometry)
+{
+    auto *b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    b->setFont(songFont(9));
+    b->setFocusPolicy(Qt::TabFocus);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QString CharacterWindow::inputText() const
+{
+    return m_text1->text();
+}
+
+void CharacterWindow::load()
+{
+    // Without a readable data.db the window still opens; every look-up then says "not found".
+    m_tables = EntryTables::embedded();
+    m_wordTable = polyphonicWordTable();
+    const QString path = dataFilePath(QStringLiteral("data.db"));
+    if (m_db.open(path, Settings::databasePassword()) != DictionaryDb::OpenStatus::Ok)
+        return;
+    m_db.setRecordSource(RecordSource::wholeTable(QStringLiteral("zi")));
+    m_db.refresh();
+    m_db.MoveLast();
+    m_label3->setText(QStringLiteral("单字数据量： ") + QString::number(m_db.RecordCount()));
+    m_db.MoveFirst();
+    m_loaded = true;
+}
+
+void CharacterWindow::unloadStep()
+{
+    ++m_generation;
+    m_readAloud->stop();
+    registry().unload(QStringLiteral("Form2"));
+    registry().unload(QStringLiteral("Form3"));
+}
+
+void CharacterWindow::tell(const Notice &notice)
+{
+    if (Messages *m = registry().services().messages)
+        m->show(this, notice.title, notice.text, iconOf(notice.icon));
+}
+
+bool CharacterWindow::lookUp(const LookupProfile &profile)
+{
+    const LookupOutcome o =
+        LookUpCharacter(m_db, m_text1->text(), profile, m_tables, Settings::characterKeys());
+    if (m_text1->text() != o.input)
+        m_text1->setText(o.input);
+    switch (o.kind) {
+    case LookupOutcome::Kind::EmptyInput:
+        tell(*o.notice);
+        m_text1->setFocus();
+        return false;
+    case LookupOutcome::Kind::NotFound:
+        tell(*o.notice);
+        return false;
+    case LookupOutcome::Kind::Refused:
+        return false;
+    case LookupOutcome::Kind::Shown:
+        showEntry(o.entry);
+        return true;
+    }
+    return false;
+}
+
+bool CharacterWindow::lookUpFromIndex(const QString &character, const LookupProfile &profile)
+{
+    m_text1->setText(character);
+    return lookUp(profile);
+}
+
+void CharacterWindow::showEntry(const CharacterEntry &entry)
+{
+    ++m_generation;
+    m_view->setEntryText(entry.explanation);
+    setCurrentEntryText(entry.explanation);
+    for (int i = 0; i < 6; ++i)
+        m_text2[i]->setText(entry.boxes[i]);
+    m_strokeOrder->setPlainText(entry.boxes[CharacterEntry::StrokeOrder]);
+    m_strokeOrder->setAlignment(Qt::AlignCenter);
+}
+
+void CharacterWindow::clearBoxes()
+{
+    for (QLineEdit *box : m_text2)
+        box->clear();
+    m_strokeOrder->clear();
+}
+
+void CharacterWindow::step(bool forward)
+{
+    clearBoxes();
+    const StepOutcome s = stepRecord(m_db, forward ? StepDirection::Next : StepDirection::Previous);
+    if (s.kind == StepOutcome::Kind::Edge) {
+        tell(s.notice);
+        return;
+    }
+    if (s.kind != StepOutcome::Kind::Character)
+        return;
+    m_text1->setText(s.character);
+    lookUp(LookupProfile::characterWindow());
+}
+
+void CharacterWindow::lookUpAtCaret(int position)
+{
+    const QChar c = m_view->characterAt(position);
+    if (c.isNull())
+        return;
+    const QString character = characterAtCaret(QString(c), 0);
+    if (character.isEmpty())
+        return;
+    m_text1->setText(character);
+    lookUp(LookupProfile::characterWindow());
+}
+
+void CharacterWindow::openRelated(const QString &window)
+{
+    if (m_text1->text().isEmpty()) {
+        tell(Notice{Notice::Icon::Error, QStringLiteral("查询"),
+                    QStringLiteral("请输入要查询的字！")});
+        return;
+    }
+    registry().showModal(window);
+}
+
+// The annotation yields to the event queue while it works, but no more often than the eye can
+// tell, and a second press while it runs is refused.
+void CharacterWindow::annotate()
+{
+    if (m_annotating)
+        return;
+    m_annotating = true;
+    const quint64 generation = m_generation;
+    QPointer<CharacterWindow> self(this);
+    QElapsedTimer sinceYield;
+    sinceYield.start();
+    const auto result = Annotate(CurrentEntryText(), AnnotationVariant::CharacterWindow,
+                                 m_tables.readings, m_wordTable, [&] {
+                                     if (sinceYield.elapsed() >= 16) {
+                                         QCoreApplication::processEvents();
+                                         sinceYield.restart();
+                                     }
+                                     return self && m_generation == generation;
+                                 });
+    if (!self)
+        return;
+    m_annotating = false;
+    if (result && m_generation == generation)
+        m_view->setAnnotatedText(*result);
+}

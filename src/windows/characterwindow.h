@@ -1,0 +1,73 @@
+#pragma once
+
+#include "characterentry.h"
+#include "dictionarydb.h"
+#include "lookupprofile.h"
+#include "skinnedwindow.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class ExplanationView;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class ReadAloud;
+struct Notice;
+
+// The character window "zi": an open book. The left page takes a character (typed, or picked in
+// one of the three indexes) and shows its attributes; the right page shows its explanation. The
+// window keeps its entry when it is closed: closing only hides it.
+//
+// It owns its connection to data.db and its copy of the tables, opened in its load step. Every
+// look-up, whoever starts it, runs on this window's controls and connection; the index windows
+// call lookUpFromIndex().
+class CharacterWindow : public SkinnedWindow
+{
+    Q_OBJECT
+public:
+    explicit CharacterWindow(WindowRegistry &registry);
+    ~CharacterWindow() override;
+
+    // An index window's hand-off: the character goes into the input box and is looked up with
+    // that index's profile. True when an entry was shown (the index window then hides itself).
+    bool lookUpFromIndex(const QString &character, const LookupProfile &profile);
+
+    QString inputText() const;
+
+protected:
+    void load() override;
+    void unloadStep() override;
+
+private:
+    QPushButton *addButton(const QString &name, const QString &caption, const QRect &geometry);
+    // Runs the look-up on the input box and shows what it gives; true when an entry was shown.
+    bool lookUp(const LookupProfile &profile);
+    void showEntry(const CharacterEntry &entry);
+    void clearBoxes();
+    void step(bool forward);
+    void lookUpAtCaret(int position);
+    void openRelated(const QString &window);
+    void annotate();
+    void tell(const Notice &notice);
+
+    DictionaryDb m_db;
+    EntryTables m_tables;
+    QString m_wordTable; // the readings of two-character words, for the annotation
+    bool m_loaded = false;
+
+    QLineEdit *m_text1 = nullptr;
+    std::array<QLineEdit *, 6> m_text2{}; // Text2(0) … Text2(5)
+    QTextEdit *m_strokeOrder = nullptr;   // Text2(6), several lines
+    ExplanationView *m_view = nullptr;
+    QLabel *m_label3 = nullptr;
+    QPushButton *m_ld = nullptr;
+    std::unique_ptr<ReadAloud> m_readAloud;
+    // Raised by every new entry and by unloading: an annotation under way gives up when it
+    // changes, so that it never writes over a newer entry or into an unloaded window.
+    quint64 m_generation = 0;
+    bool m_annotating = false;
+};

@@ -1,0 +1,286 @@
+#include "characterwindow.h"
+#include "currententry.h"
+#include "datadbwriter.h"
+#include "explanationview.h"
+#include "fakes.h"
+#include "settings.h"
+#include "skinnedwindow.h"
+#include "windowregistry.h"
+#include "windowtesting.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace WindowTesting;
+
+// The character window on a small data.db and the real embedded tables.
+class TestCharacterWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void typingAndEnterShowsTheEntry();
+    void inputMessages_data();
+    void inputMessages();
+    void previousAndNextAtTheEdges();
+    void doubleClick_data();
+    void doubleClick();
+    void readAloudAndUnload();
+    void closingKeepsTheEntry();
+    void annotationReplacesTheViewOnly();
+    void unreadableDatabaseSaysNotFound();
+
+private:
+    QLineEdit *text1() const { return zi()->findChild<QLineEdit *>(QStringLiteral("Text1")); }
+    ExplanationView *view() const
+    {
+        return zi()->findChild<ExplanationView *>(QStringLiteral("RichTextBox1"));
+    }
+    QPushButton *button(const char *name) const
+    {
+        return zi()->findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+    QString box(int i) const;
+    CharacterWindow *zi() const
+    {
+        return m_registry->windowAs<CharacterWindow>(QStringLiteral("zi"));
+    }
+    void type(const QString &text);
+
+    QTemporaryDir m_dir;
+    RecordingMessages m_messages;
+    QStringList m_speech;
+    std::unique_ptr<WindowRegistry> m_registry;
+};
+
+void TestCharacterWindow::initTestCase()
+{
+    quietOffscreenRaise();
+    DataDbWriter w;
+    QVERIFY(w.create(m_dir.filePath(QStringLiteral("data.db")), Settings::databasePassword(),
+                     Settings::characterKeys(), Settings::wordKeys()));
+    QVERIFY(w.addZi(QStringLiteral("y一"), QStringLiteral("一 yī⒈数目。")));
+    QVERIFY(w.addZi(QStringLiteral("h好"), QStringLiteral("好 hǎo⒈美。见【好人】。～汉。")));
+    QVERIFY(w.addZi(QStringLiteral("h好"), QStringLiteral("好 hào⒈喜爱。")));
+    QVERIFY(w.addZi(QStringLiteral("n你"), QStringLiteral("你 nǐ⒈称对方。")));
+    QVERIFY(w.finish());
+    qputenv("YANLAN_DATA_DIR", QFile::encodeName(m_dir.path()));
+}
+
+void TestCharacterWindow::init()
+{
+    m_messages.shown.clear();
+    m_speech.clear();
+    setCurrentEntryText(QString());
+    WindowServices services;
+    services.messages = &m_messages;
+    services.makeSpeech = [this] { return std::make_unique<FakeSpeech>(&m_speech); };
+    m_registry = std::make_unique<WindowRegistry>(services);
+    m_registry->registerWindow(QStringLiteral("zi"),
+                               [](WindowRegistry &r) { return new CharacterWindow(r); });
+    for (const char *name : {"Form2", "Form3", "bh", "ci", "cy"}) {
+        const QString n = QString::fromLatin1(name);
+        m_registry->registerWindow(n, [n](WindowRegistry &r) { return new SkinnedWindow(r, n); });
+    }
+    m_registry->showModeless(QStringLiteral("zi"));
+    QVERIFY(zi());
+}
+
+void TestCharacterWindow::cleanup()
+{
+    m_registry.reset();
+    flushDeletes();
+}
+
+QString TestCharacterWindow::box(int i) const
+{
+    QWidget *w = zi()->findChild<QWidget *>(QStringLiteral("Text2_%1").arg(i));
+    if (auto *line = qobject_cast<QLineEdit *>(w))
+        return line->text();
+    return qobject_cast<QTextEdit *>(w)->toPlainText();
+}
+
+void TestCharacterWindow::type(const QString &text)
+{
+    // Chinese arrives through the input method, as a committed string.
+    text1()->setFocus();
+    text1()->clear();
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(text1(), &commit);
+    QTest::keyClick(text1(), Qt::Key_Return);
+}
+
+void TestCharacterWindow::typingAndEnterShowsTheEntry()
+{
+    QCOMPARE(zi()->findChild<QLabel *>(QStringLiteral("Label3"))->text(),
+             QStringLiteral("单字数据量： 4"));
+    type(QStringLiteral("好人"));
+    QCOMPARE(text1()->text(), QStringLiteral("好"));
+    const QString text = view()->toPlainText();
+    QVERIFY(text.startsWith(QStringLiteral("好 hǎo\n\n⒈美。见【好人】。～汉。\n")));
+    QVERIFY(text.contains(QStringLiteral("────────────────—\n\n好 hào")));
+    QVERIFY(CurrentEntryText().contains(QStringLiteral("\r\n")));
+    const QStringList boxes = {QStringLiteral("女"),          QStringLiteral("3"),
+                               QStringLiteral("6"),           QStringLiteral("vbg"),
+                               QStringLiteral("hǎo"),         QStringLiteral("3"),
+                               QStringLiteral("折撇横折竖横")};
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(box(i), boxes[i]);
+    QVERIFY(m_messages.shown.isEmpty());
+}
+
+void TestCharacterWindow::inputMessages_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // empty: nothing is said
+    QTest::addColumn<QString>("inputAfter");
+    QTest::newRow("empty") << QString() << QStringLiteral("请输入要查询的字！") << QString();
+    QTest::newRow("Latin letter") << QStringLiteral("ab") << QString() << QStringLiteral("a");
+    QTest::newRow("full-width comma") << QStringLiteral("，") << QString() << QStringLiteral("，");
+    QTest::newRow("not in the table")
+        << QStringLiteral("龘") << QStringLiteral("没有找你所要查找的字！") << QStringLiteral("龘");
+}
+
+void TestCharacterWindow::inputMessages()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, inputAfter);
+    type(QStringLiteral("你"));
+    const QString shown = view()->toPlainText();
+    clickOn(text1());
+    text1()->setText(typed);
+    clickOn(button("search"));
+    QCOMPARE(text1()->text(), inputAfter);
+    QCOMPARE(view()->toPlainText(), shown); // the entry on display stays
+    QCOMPARE(box(0), QStringLiteral("亻|人"));
+    if (message.isEmpty()) {
+        QVERIFY(m_messages.shown.isEmpty());
+    } else {
+        QCOMPARE(m_messages.shown.size(), 1);
+        QVERIFY(m_messages.shown[0].text.startsWith(message));
+        QCOMPARE(m_messages.shown[0].title, QStringLiteral("查询"));
+    }
+}
+
+void TestCharacterWindow::previousAndNextAtTheEdges()
+{
+    type(QStringLiteral("一"));
+    clickOn(button("syt"));
+    QCOMPARE(m_messages.shown.size(), 1);
+    QCOMPARE(m_messages.shown[0].text, QStringLiteral("已到字典的第一条记录！"));
+    QCOMPARE(m_messages.shown[0].title, QStringLiteral("查看"));
+    QCOMPARE(box(2), QString()); // the boxes are emptied, the view keeps the entry
+    QVERIFY(view()->toPlainText().contains(QStringLiteral("数目")));
+    clickOn(button("xyt"));
+    QCOMPARE(text1()->text(), QStringLiteral("一"));
+    clickOn(button("xyt"));
+    QCOMPARE(text1()->text(), QStringLiteral("好"));
+    clickOn(button("xyt"));
+    QCOMPARE(text1()->text(), QStringLiteral("你"));
+    clickOn(button("xyt"));
+    QCOMPARE(m_messages.shown.size(), 2);
+    QCOMPARE(m_messages.shown[1].text, QStringLiteral("已到字典的结尾处！"));
+    QVERIFY(view()->toPlainText().contains(QStringLiteral("称对方")));
+}
+
+void TestCharacterWindow::doubleClick_data()
+{
+    QTest::addColumn<QString>("target"); // the text to double-click in the view
+    QTest::addColumn<QString>("lookedUp");
+    QTest::newRow("a character") << QStringLiteral("你") << QStringLiteral("你");
+    QTest::newRow("a blank") << QStringLiteral(" ") << QStringLiteral("好");
+    QTest::newRow("a Latin letter") << QStringLiteral("h") << QStringLiteral("好");
+    QTest::newRow("a full stop") << QStringLiteral("。") << QStringLiteral("好");
+}
+
+void TestCharacterWindow::doubleClick()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, lookedUp);
+    type(QStringLiteral("好"));
+    // Put a line with the target into the view, as an annotation would, and double-click it.
+    view()->setEntryText(QStringLiteral("hǎo 你。"));
+    const int position = view()->toPlainText().indexOf(target);
+    QVERIFY(position >= 0);
+    QTextCursor c(view()->document());
+    c.setPosition(position);
+    const QRect caret = view()->cursorRect(c);
+    doubleClickOn(view()->viewport(), caret.center() + QPoint(3, 0));
+    QCOMPARE(text1()->text(), lookedUp);
+    QVERIFY(m_messages.shown.isEmpty());
+}
+
+void TestCharacterWindow::readAloudAndUnload()
+{
+    type(QStringLiteral("好"));
+    QPushButton *ld = button("ld");
+    QCOMPARE(ld->text(), QStringLiteral("朗读"));
+    clickOn(ld);
+    QCOMPARE(ld->text(), QStringLiteral("停止"));
+    QTRY_VERIFY(!m_speech.filter(QStringLiteral("speak ")).isEmpty());
+    // "～" is spoken as the character looked up.
+    QVERIFY(m_speech.filter(QStringLiteral("speak ")).first().contains(QStringLiteral("好汉")));
+    m_registry->hide(QStringLiteral("zi")); // hiding does not stop the speech
+    QVERIFY(!m_speech.contains(QStringLiteral("purge")));
+    m_registry->load(QStringLiteral("Form2"));
+    m_registry->load(QStringLiteral("Form3"));
+    m_registry->load(QStringLiteral("bh"));
+    m_registry->unload(QStringLiteral("zi"));
+    QVERIFY(m_speech.contains(QStringLiteral("purge")));
+    QCOMPARE(m_registry->state(QStringLiteral("Form2")), WindowRegistry::State::NotLoaded);
+    QCOMPARE(m_registry->state(QStringLiteral("Form3")), WindowRegistry::State::NotLoaded);
+    QCOMPARE(m_registry->state(QStringLiteral("bh")), WindowRegistry::State::Hidden);
+}
+
+void TestCharacterWindow::closingKeepsTheEntry()
+{
+    type(QStringLiteral("你"));
+    const QString shown = view()->toPlainText();
+    CharacterWindow *before = zi();
+    clickOn(zi()->findChild<QWidget *>(QStringLiteral("label1")));
+    QCOMPARE(m_registry->state(QStringLiteral("zi")), WindowRegistry::State::Hidden);
+    m_registry->showModeless(QStringLiteral("zi"));
+    QCOMPARE(zi(), before);
+    QCOMPARE(view()->toPlainText(), shown);
+    QCOMPARE(text1()->text(), QStringLiteral("你"));
+}
+
+void TestCharacterWindow::annotationReplacesTheViewOnly()
+{
+    type(QStringLiteral("你"));
+    const QString entry = CurrentEntryText();
+    clickOn(button("zy"));
+    const QString annotated = view()->toPlainText();
+    QVERIFY(annotated.startsWith(QStringLiteral("nǐ  ")));
+    QVERIFY(annotated.contains(QStringLiteral("\n你  ")));
+    QCOMPARE(CurrentEntryText(), entry);
+    clickOn(button("zy")); // the same source gives the same text again
+    QCOMPARE(view()->toPlainText(), annotated);
+}
+
+void TestCharacterWindow::unreadableDatabaseSaysNotFound()
+{
+    m_registry->unload(QStringLiteral("zi"));
+    flushDeletes();
+    qputenv("YANLAN_DB_PASSWORD", "not the password");
+    m_registry->showModeless(QStringLiteral("zi"));
+    qunsetenv("YANLAN_DB_PASSWORD");
+    type(QStringLiteral("好"));
+    QCOMPARE(m_messages.shown.size(), 1);
+    QVERIFY(m_messages.shown[0].text.startsWith(QStringLiteral("没有找你所要查找的字！")));
+    QCOMPARE(zi()->findChild<QLabel *>(QStringLiteral("Label3"))->text(), QString());
+}
+
+QTEST_MAIN(TestCharacterWindow)
+#include "tst_characterwindow.moc"
