@@ -16,14 +16,11 @@
 bool readJsonArray(const BuildContext &context, const QString &relative, QJsonArray *array,
                    QString *error)
 {
-    QByteArray content;
-    if (!readSource(context.sources.inDictdata(relative), &content, error))
+    QJsonDocument doc;
+    if (!readJsonSource(context.sources.inDictdata(relative), &doc, error))
         return false;
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(content, &parseError);
     if (!doc.isArray()) {
-        *error =
-            QStringLiteral("%1: not a JSON array (%2)").arg(relative, parseError.errorString());
+        *error = relative + QStringLiteral(": not a JSON array");
         return false;
     }
     *array = doc.array();
@@ -45,10 +42,9 @@ bool loadContentSources(const BuildContext &context, ContentSources *sources, QS
                        &sources->characterRecords, error))
         return false;
     const QString relative = QStringLiteral("chinese-data-chinese-data/word.json");
-    QByteArray content;
-    if (!readSource(context.sources.inDictdata(relative), &content, error))
+    QJsonDocument doc;
+    if (!readJsonSource(context.sources.inDictdata(relative), &doc, error))
         return false;
-    const QJsonDocument doc = QJsonDocument::fromJson(content);
     if (!doc.isObject()) {
         *error = relative + QStringLiteral(": not a JSON object");
         return false;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QProcess>
 
 bool readSource(const QString &path, QByteArray *content, QString *error)
@@ -32,6 +33,20 @@ bool readSource(const QString &path, QByteArray *content, QString *error)
         return false;
     }
     *content = p.readAllStandardOutput();
+    return true;
+}
+
+bool readJsonSource(const QString &path, QJsonDocument *document, QString *error)
+{
+    QByteArray content;
+    if (!readSource(path, &content, error))
+        return false;
+    QJsonParseError parseError;
+    *document = QJsonDocument::fromJson(content, &parseError);
+    if (document->isNull()) {
+        *error = QStringLiteral("%1: %2").arg(path, parseError.errorString());
+        return false;
+    }
     return true;
 }
 

@@ -30,6 +30,10 @@ struct SourcePaths {
 // *error when the file cannot be read.
 bool readSource(const QString &path, QByteArray *content, QString *error);
 
+// A JSON source read and parsed whole; false with *error set when it cannot be read or parsed.
+class QJsonDocument;
+bool readJsonSource(const QString &path, QJsonDocument *document, QString *error);
+
 // One character's Unihan fields, by field name ("kTotalStrokes" -> "8").
 using UnihanFields = QHash<QString, QString>;
 

@@ -156,13 +156,11 @@ bool loadMainlandRadicals(const SourcePaths &paths, TableSources *s, QString *er
 bool loadReadings(const SourcePaths &paths, TableSources *s, QString *error)
 {
     const QString path = paths.inDictdata(QStringLiteral("chinese-data-chinese-data/word.json"));
-    QByteArray content;
-    if (!readSource(path, &content, error))
+    QJsonDocument doc;
+    if (!readJsonSource(path, &doc, error))
         return false;
-    QJsonParseError pe;
-    const QJsonDocument doc = QJsonDocument::fromJson(content, &pe);
     if (!doc.isObject()) {
-        *error = QStringLiteral("%1: %2").arg(path, pe.errorString());
+        *error = path + QStringLiteral(": not a JSON object");
         return false;
     }
     const QJsonObject o = doc.object();
@@ -179,13 +177,11 @@ bool loadReadings(const SourcePaths &paths, TableSources *s, QString *error)
 bool loadWordFrequencies(const SourcePaths &paths, TableSources *s, QString *error)
 {
     const QString path = paths.inNpm(QStringLiteral("@pinyin-pro/data/json/complete.json"));
-    QByteArray content;
-    if (!readSource(path, &content, error))
+    QJsonDocument doc;
+    if (!readJsonSource(path, &doc, error))
         return false;
-    QJsonParseError pe;
-    const QJsonDocument doc = QJsonDocument::fromJson(content, &pe);
     if (!doc.isObject()) {
-        *error = QStringLiteral("%1: %2").arg(path, pe.errorString());
+        *error = path + QStringLiteral(": not a JSON object");
         return false;
     }
     const QJsonObject o = doc.object();
