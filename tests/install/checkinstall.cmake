@@ -1,0 +1,21 @@
+# Installs the build into a scratch prefix and checks that the installed programs find their data
+# there: cmake -DBUILD_DIR=... -DPREFIX=... -P checkinstall.cmake
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+foreach(f bin/yanlan bin/yanlan-cli share/yanlan/data.db share/applications/yanlan.desktop
+          share/icons/hicolor/scalable/apps/yanlan.svg)
+  if(NOT EXISTS "${PREFIX}/${f}")
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+# Run from elsewhere, so that nothing beside the build's programs can be found by accident.
+execute_process(COMMAND "${PREFIX}/bin/yanlan-cli" --json zi 好 WORKING_DIRECTORY "${PREFIX}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "\"inputCode\":\"vbg\"")
+  message(FATAL_ERROR "the installed yanlan-cli did not find 好: ${rc} ${out}")
+endif()
+file(REMOVE_RECURSE "${PREFIX}")
