@@ -6,10 +6,21 @@
 
 DataDbWriter::~DataDbWriter()
 {
-    for (sqlite3_stmt *st : {m_zi, m_ci, m_cy, m_bs})
-        sqlite3_finalize(st);
+    closeFile();
+    // An unfinished file never takes the place of a good one.
+    if (!m_partPath.isEmpty())
+        QFile::remove(m_partPath);
+}
+
+void DataDbWriter::closeFile()
+{
+    for (sqlite3_stmt **st : {&m_zi, &m_ci, &m_cy, &m_bs}) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+    }
     if (m_db)
         sqlite3_close(m_db);
+    m_db = nullptr;
 }
 
 bool DataDbWriter::fail(const QString &what)
@@ -32,8 +43,11 @@ bool DataDbWriter::create(const QString &path, const QString &password, KeyPair 
 {
     m_characterKeys = characterKeys;
     m_wordKeys = wordKeys;
-    QFile::remove(path);
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
+    // The file is written beside its final place and takes it only once it is complete.
+    m_finalPath = path;
+    m_partPath = path + QLatin1String(".part");
+    QFile::remove(m_partPath);
+    if (sqlite3_open_v2(QFile::encodeName(m_partPath).constData(), &m_db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         return fail(QStringLiteral("cannot create ") + path);
     const QByteArray key = password.toUtf8();
@@ -111,8 +125,17 @@ bool DataDbWriter::finish()
         return fail(QStringLiteral("the file is not open"));
     // The searches are equality and leading-text GLOBs on the word and the idiom; GLOB uses an
     // index only on a column with the BINARY collation, which is the default.
-    return exec("CREATE INDEX ci_ciyu ON ci (ciyu);"
-                "CREATE INDEX cy_name ON cy (name);"
-                "CREATE INDEX zi_hanzi ON zi (hanzi);"
-                "COMMIT;");
+    if (!exec("CREATE INDEX ci_ciyu ON ci (ciyu);"
+              "CREATE INDEX cy_name ON cy (name);"
+              "CREATE INDEX zi_hanzi ON zi (hanzi);"
+              "COMMIT;"))
+        return false;
+    closeFile();
+    QFile::remove(m_finalPath);
+    if (!QFile::rename(m_partPath, m_finalPath)) {
+        m_error = QStringLiteral("cannot move the finished file to ") + m_finalPath;
+        return false;
+    }
+    m_partPath.clear();
+    return true;
 }

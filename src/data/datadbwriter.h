@@ -24,7 +24,9 @@ public:
     DataDbWriter(const DataDbWriter &) = delete;
     DataDbWriter &operator=(const DataDbWriter &) = delete;
 
-    // Replaces any file at path. Returns false with errorString() set on failure.
+    // Starts a new file for path. The file at path is replaced only when finish() succeeds; a
+    // writer that fails or is dropped before that leaves it as it was. Returns false with
+    // errorString() set on failure.
     bool create(const QString &path, const QString &password, KeyPair characterKeys,
                 KeyPair wordKeys);
     // A Null explanation is written for an empty optional text; see addZiNull.
@@ -42,6 +44,7 @@ private:
     bool insert(sqlite3_stmt *st, const QString &key, const QString *blobText, const QString *text,
                 int number);
     bool fail(const QString &what);
+    void closeFile();
 
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_zi = nullptr;
@@ -51,4 +54,6 @@ private:
     KeyPair m_characterKeys;
     KeyPair m_wordKeys;
     QString m_error;
+    QString m_finalPath;
+    QString m_partPath; // the file being written, until finish() moves it into place
 };

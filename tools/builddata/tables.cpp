@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSaveFile>
 
 const QList<int> &tableNumbers()
 {
@@ -42,8 +43,8 @@ bool writeTables(const TableSet &tables, const QString &dir, QString *error)
     QDir().mkpath(dir);
     for (auto it = tables.texts.cbegin(); it != tables.texts.cend(); ++it) {
         const QString path = QDir(dir).filePath(QString::number(it.key()) + QLatin1String(".txt"));
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(it.value().toUtf8()) < 0) {
+        QSaveFile f(path); // a table that cannot be written whole keeps its old text
+        if (!f.open(QIODevice::WriteOnly) || f.write(it.value().toUtf8()) < 0 || !f.commit()) {
             *error = QStringLiteral("cannot write %1: %2").arg(f.fileName(), f.errorString());
             return false;
         }

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void selectSource();
     void fieldsByNameAndOrdinal();
     void unknownNamesAreRefused();
+    void unfinishedWriteKeepsTheOldFile();
 
 private:
     bool openAt(DictionaryDb &db, const QString &table);
@@ -321,6 +322,20 @@ void TestDictionaryDb::unknownNamesAreRefused()
     QCOMPARE(db.recordSource().table, QStringLiteral("zi"));
     QVERIFY(!db.FindFirst(Criterion::like(QStringLiteral("1=1 OR hanzi"), QStringLiteral("*"))));
     QVERIFY(db.NoMatch());
+}
+
+void TestDictionaryDb::unfinishedWriteKeepsTheOldFile()
+{
+    {
+        DataDbWriter w;
+        QVERIFY(w.create(m_path, kPassword, kZiKeys, kCiKeys));
+        QVERIFY(w.addZi(QStringLiteral("x新"), QStringLiteral("never finished")));
+    } // dropped before finish(), as a builder that fails half-way
+    QVERIFY(!QFile::exists(m_path + QStringLiteral(".part")));
+    DictionaryDb db;
+    QVERIFY(openAt(db, QStringLiteral("zi")));
+    QVERIFY(db.MoveLast());
+    QCOMPARE(db.RecordCount(), 4);
 }
 
 QTEST_APPLESS_MAIN(TestDictionaryDb)
