@@ -1,5 +1,7 @@
 #include "speech.h"
 
+#include "yielding.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -48,7 +50,7 @@ void ReadAloud::toggle()
 
     // Let the new caption show before the engine is set to work.
     QPointer<ReadAloud> self(this);
-    QCoreApplication::processEvents();
+    yieldToEvents();
     if (!self || generation != m_generation)
         return;
 

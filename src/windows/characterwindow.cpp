@@ -12,6 +12,7 @@
 #include "settings.h"
 #include "speech.h"
 #include "windowregistry.h"
+#include "yielding.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -304,7 +305,7 @@ void CharacterWindow::annotate()
     const auto result = Annotate(CurrentEntryText(), AnnotationVariant::CharacterWindow,
                                  m_tables.readings, m_wordTable, [&] {
                                      if (sinceYield.elapsed() >= 16) {
-                                         QCoreApplication::processEvents();
+                                         yieldToEvents();
                                          sinceYield.restart();
                                      }
                                      return self && m_generation == generation;

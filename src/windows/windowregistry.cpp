@@ -2,7 +2,10 @@
 
 #include "skinnedwindow.h"
 
+#include "yielding.h"
+
 #include <QEventLoop>
+#include <QTimer>
 
 WindowRegistry::WindowRegistry(WindowServices services, QObject *parent)
     : QObject(parent), m_services(std::move(services))
@@ -135,7 +138,21 @@ void WindowRegistry::discard(SkinnedWindow *window)
 {
     window->hide();
     Q_EMIT window->hidden();
-    window->deleteLater();
     m_discarded.append(window);
     m_discarded.removeAll(nullptr);
+    deleteDiscarded();
+}
+
+// A handler that yielded to the event queue may be one of the discarded window's own; it is
+// deleted only once no handler is in the middle of a yield.
+void WindowRegistry::deleteDiscarded()
+{
+    if (isYielding()) {
+        QTimer::singleShot(20, this, &WindowRegistry::deleteDiscarded);
+        return;
+    }
+    for (const QPointer<SkinnedWindow> &w : std::as_const(m_discarded)) {
+        if (w)
+            w->deleteLater();
+    }
 }

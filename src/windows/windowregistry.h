@@ -21,8 +21,9 @@ class SkinnedWindow;
 //   registry.unload("zi");      // its unload step runs, then it is discarded
 //
 // Showing or hiding a window that is not loaded loads it first. A window that is unloaded leaves
-// the screen at once and is deleted when control returns to the event loop, so a window may
-// unload itself from its own handlers.
+// the screen at once and is deleted when control returns to the event loop and no handler is in
+// the middle of a yield (yieldToEvents), so a window may unload itself from its own handlers,
+// even from one that yields.
 class WindowRegistry : public QObject
 {
     Q_OBJECT
@@ -71,6 +72,7 @@ Q_SIGNALS:
 
 private:
     void discard(SkinnedWindow *window);
+    void deleteDiscarded();
 
     WindowServices m_services;
     QHash<QString, Factory> m_factories;

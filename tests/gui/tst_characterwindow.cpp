@@ -38,6 +38,7 @@ private Q_SLOTS:
     void closingKeepsTheEntry();
     void annotationReplacesTheViewOnly();
     void unreadableDatabaseSaysNotFound();
+    void unloadedWhileAnnotating();
 
 private:
     QLineEdit *text1() const { return zi()->findChild<QLineEdit *>(QStringLiteral("Text1")); }
@@ -280,6 +281,22 @@ void TestCharacterWindow::unreadableDatabaseSaysNotFound()
     QCOMPARE(m_messages.shown.size(), 1);
     QVERIFY(m_messages.shown[0].text.startsWith(QStringLiteral("没有找你所要查找的字！")));
     QCOMPARE(zi()->findChild<QLabel *>(QStringLiteral("Label3"))->text(), QString());
+}
+
+// An unload that arrives while the annotation yields (the program's exit, say) must neither
+// crash nor write into the discarded window; the window goes once the handler has returned.
+void TestCharacterWindow::unloadedWhileAnnotating()
+{
+    QString longEntry;
+    for (int i = 0; i < 4000; ++i)
+        longEntry += QStringLiteral("好你一");
+    setCurrentEntryText(longEntry);
+    QPointer<CharacterWindow> window = zi();
+    QTimer::singleShot(30, m_registry.get(), [this] { m_registry->unload(QStringLiteral("zi")); });
+    clickOn(button("zy"));
+    QVERIFY(window); // still there: the handler that yielded has only just returned
+    QCOMPARE(m_registry->state(QStringLiteral("zi")), WindowRegistry::State::NotLoaded);
+    QTRY_VERIFY(!window);
 }
 
 QTEST_MAIN(TestCharacterWindow)
