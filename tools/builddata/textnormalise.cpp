@@ -337,9 +337,24 @@ QString repairStraySymbols(const QString &text)
     return out;
 }
 
+// The sources write the symbols of chemical elements in lower case ("元素符号ag"); an element's
+// symbol is a capital and at most one small letter.
+QString capitaliseElementSymbols(const QString &text)
+{
+    if (!text.contains(QStringLiteral("元素")))
+        return text;
+    static const QRegularExpression symbol(QStringLiteral("符号([a-z])([a-z]?)(?![A-Za-z])"));
+    QString out = text;
+    for (auto it = symbol.globalMatch(text); it.hasNext();) {
+        const qsizetype at = it.next().capturedStart(1);
+        out[at] = out[at].toUpper();
+    }
+    return out;
+}
+
 QString normalisePunctuation(const QString &text)
 {
-    QString t = text;
+    QString t = capitaliseElementSymbols(text);
     t.replace(QChar(0xfe50), QChar(0xff0c)); // ﹐ ，
     t.replace(QChar(0xfe51), QChar(0x3001)); // ﹑ 、
     t.replace(QChar(0xfe54), QChar(0xff1b)); // ﹔ ；

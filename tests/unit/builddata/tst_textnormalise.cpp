@@ -62,6 +62,11 @@ void TestTextNormalise::characterExplanation_data()
     QTest::newRow("punctuation and stray symbols") << QStringLiteral("1.姓『有棓生,见\"史记\"。")
                                                    << QStringLiteral("⒈姓。汉有棓生，见“史记”。");
     QTest::newRow("nothing but numbers") << QStringLiteral("⒈\n\n ⒉\n\n ①") << QString();
+    QTest::newRow("element symbols are capitalised")
+        << QStringLiteral("1.化学元素，符号ag。符号h。")
+        << QStringLiteral("⒈化学元素，符号Ag。符号H。");
+    QTest::newRow("other symbols are not")
+        << QStringLiteral("1.数学符号ab。") << QStringLiteral("⒈数学符号ab。");
 
     QString eleven;
     QString expected;
