@@ -205,7 +205,8 @@ void DictionaryDb::setCurrent(std::optional<qint64> rowid)
 {
     m_current = rowid;
     m_row = rowid ? std::move(m_fetched) : QVariantList();
-    m_rowLoaded = rowid.has_value();
+    // A record reached by a walk of finds is read only when a field is asked for.
+    m_rowLoaded = rowid.has_value() && !m_row.isEmpty();
     m_fetched.clear();
 }
 
@@ -304,7 +305,6 @@ std::optional<qint64> DictionaryDb::findFrom(const Criterion &c, std::optional<q
         return std::nullopt;
     }
     m_walkAt = sqlite3_column_int64(m_walk, 0);
-    m_fetched = readRow(m_walk, 1);
     return m_walkAt;
 }
 
@@ -383,9 +383,36 @@ int DictionaryDb::RecordCount()
     return count;
 }
 
+// The current record's values: from the walk statement while it still stands on the record, else
+// read again by rowid.
+bool DictionaryDb::loadRow()
+{
+    if (m_rowLoaded)
+        return true;
+    if (!m_current)
+        return false;
+    if (m_walk && m_walkAt == *m_current) {
+        m_row = readRow(m_walk, 1);
+    } else {
+        sqlite3_stmt *st = prepare(QLatin1String("SELECT * FROM ") + quoted(m_source.table) +
+                                   QLatin1String(" WHERE rowid = ?"));
+        if (!st)
+            return false;
+        sqlite3_bind_int64(st, 1, *m_current);
+        const bool found = sqlite3_step(st) == SQLITE_ROW;
+        if (found)
+            m_row = readRow(st, 0);
+        sqlite3_reset(st);
+        if (!found)
+            return false;
+    }
+    m_rowLoaded = true;
+    return true;
+}
+
 std::optional<QString> DictionaryDb::fieldText(int ordinal)
 {
-    if (!m_rowLoaded || ordinal < 0 || ordinal >= m_row.size() || m_row[ordinal].isNull())
+    if (!loadRow() || ordinal < 0 || ordinal >= m_row.size() || m_row[ordinal].isNull())
         return std::nullopt;
     return m_row[ordinal].toString();
 }

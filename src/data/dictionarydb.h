@@ -83,6 +83,7 @@ private:
     std::optional<qint64> findFrom(const Criterion &c, std::optional<qint64> after);
     void finishFind(std::optional<qint64> hit);
     void stopWalk();
+    bool loadRow();
     void setCurrent(std::optional<qint64> rowid);
 
     sqlite3 *m_db = nullptr;
