@@ -216,8 +216,8 @@ QString detailsRecordText(QChar character, const QStringList &details)
             const QString pos = m.captured(1);
             if (isFirst)
                 out += pos;
-            else if (!pos.isEmpty())
-                addLine(QString(character) + pos);
+            else if (!pos.isEmpty()) // a new part of speech: a paragraph of its own
+                out += QStringLiteral("\r\n\r\n") + character + pos;
             if (!pos.isEmpty())
                 sense = 0;
             continue;

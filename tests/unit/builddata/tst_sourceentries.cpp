@@ -129,7 +129,7 @@ void TestSourceEntries::detailsRecord_data()
                        QStringLiteral("很,甚")}
         << QStringLiteral("好〈形〉\r\n（会意。从女，从子。本义美，貌美）①指女子貌美\r\n"
                           "好，美也。——《说文》\r\n又如好鸟（美丽的鸟）②善，优良\r\n"
-                          "好〈副〉①很，甚");
+                          "\r\n好〈副〉①很，甚");
     QTest::newRow("etymology and sense on one line, the character alone as heading")
         << QStringList{QStringLiteral("好"), QStringLiteral("(形声。本义尘土) 同本义")}
         << QStringLiteral("好\r\n（形声。本义尘土）①同本义");
