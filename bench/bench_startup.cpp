@@ -6,6 +6,7 @@
 
 #include "program.h"
 #include "skinnedwindow.h"
+#include "windownames.h"
 
 #include <QApplication>
 #include <QFile>
@@ -72,14 +73,14 @@ int main(int argc, char *argv[])
     Program program;
     FirstPaint watch;
     program.start();
-    SkinnedWindow *main = program.registry().window(QStringLiteral("main"));
+    SkinnedWindow *main = program.registry().window(WindowNames::launcher);
     if (!main)
         return 1;
     // The launcher's own picture box paints it.
     for (QWidget *w : main->findChildren<QWidget *>())
         w->installEventFilter(&watch);
     main->installEventFilter(&watch);
-    const QStringList needed = {QStringLiteral("zi"), QStringLiteral("ci"), QStringLiteral("cy")};
+    const QStringList needed = {WindowNames::zi, WindowNames::ci, WindowNames::cy};
     for (const QString &name : needed) {
         if (program.registry().state(name) != WindowRegistry::State::Hidden) {
             QTextStream(stderr) << name << " is not loaded hidden\n";

@@ -1,6 +1,7 @@
 #include "characterlookup.h"
 
 #include "characterclass.h"
+#include "datanames.h"
 #include "formatexplanation.h"
 
 namespace
@@ -12,7 +13,7 @@ constexpr int kJoinLimit = 7;
 
 std::optional<QString> decodedExplanation(DictionaryDb &db, KeyPair keys)
 {
-    const std::optional<QString> stored = db.fieldText(QStringLiteral("jieshi"));
+    const std::optional<QString> stored = db.fieldText(Fields::jieshi);
     if (!stored)
         return std::nullopt;
     return DecodeText(*stored, keys.low, keys.high);
@@ -50,14 +51,14 @@ LookupOutcome LookUpCharacter(DictionaryDb &db, const QString &input, const Look
 
     const Criterion first =
         profile.match == LookupProfile::Match::Contains
-            ? Criterion::like(QStringLiteral("hanzi"), QLatin1Char('*') + x + QLatin1Char('*'))
-            : Criterion::like(QStringLiteral("hanzi"), QLatin1Char('*') + x);
+            ? Criterion::like(Fields::hanzi, QLatin1Char('*') + x + QLatin1Char('*'))
+            : Criterion::like(Fields::hanzi, QLatin1Char('*') + x);
     // Every further record meets the same criterion as the first. (An equality with the bare
     // character can never hold for a two-character hanzi, and would hide a character's further
     // readings when it is picked from the stroke index.)
     const Criterion &further = first;
 
-    db.setRecordSource(RecordSource::wholeTable(QStringLiteral("zi")));
+    db.setRecordSource(RecordSource::wholeTable(Tables::zi));
     db.refresh();
     db.FindFirst(first);
     if (db.NoMatch()) {

@@ -1,6 +1,7 @@
 #include "navigation.h"
 
 #include "characterlookup.h"
+#include "datanames.h"
 
 StepOutcome stepRecord(DictionaryDb &db, StepDirection direction)
 {
@@ -18,7 +19,7 @@ StepOutcome stepRecord(DictionaryDb &db, StepDirection direction)
                                                         : QStringLiteral("已到字典的结尾处！")};
         return out;
     }
-    const QString hanzi = db.fieldText(QStringLiteral("hanzi")).value_or(QString());
+    const QString hanzi = db.fieldText(Fields::hanzi).value_or(QString());
     out.character = hanzi.mid(1, 1);
     out.kind = out.character.isEmpty() ? StepOutcome::Kind::Nothing : StepOutcome::Kind::Character;
     return out;

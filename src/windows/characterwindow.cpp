@@ -3,6 +3,7 @@
 #include "annotation.h"
 #include "characterlookup.h"
 #include "currententry.h"
+#include "datanames.h"
 #include "datapaths.h"
 #include "explanationview.h"
 #include "messages.h"
@@ -11,6 +12,7 @@
 #include "readings.h"
 #include "settings.h"
 #include "speech.h"
+#include "windownames.h"
 #include "windowregistry.h"
 #include "yielding.h"
 
@@ -79,7 +81,7 @@ Messages::Icon iconOf(Notice::Icon icon)
 } // namespace
 
 CharacterWindow::CharacterWindow(WindowRegistry &registry)
-    : SkinnedWindow(registry, QStringLiteral("zi"))
+    : SkinnedWindow(registry, WindowNames::zi)
 {
     setStyleSheet(QString::fromUtf8(kStyle));
 
@@ -95,16 +97,16 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
             &QPushButton::clicked, this, [this] { lookUp(LookupProfile::characterWindow()); });
     WindowRegistry *r = &this->registry();
     connect(addButton(QStringLiteral("pinyin"), QStringLiteral("拼音查字"), {140, 95, 60, 24}),
-            &QPushButton::clicked, this, [r] { r->showModal(QStringLiteral("Form2")); });
+            &QPushButton::clicked, this, [r] { r->showModal(WindowNames::form2); });
     connect(addButton(QStringLiteral("bushou"), QStringLiteral("部首查字"), {199, 95, 60, 24}),
-            &QPushButton::clicked, this, [r] { r->showModal(QStringLiteral("Form3")); });
+            &QPushButton::clicked, this, [r] { r->showModal(WindowNames::form3); });
     connect(addButton(QStringLiteral("bihua"), QStringLiteral("笔画查字"), {258, 95, 63, 24}),
-            &QPushButton::clicked, this, [r] { r->showModal(QStringLiteral("bh")); });
+            &QPushButton::clicked, this, [r] { r->showModal(WindowNames::bh); });
     connect(addButton(QStringLiteral("ciyu"), QStringLiteral("查看相关词语"), {61, 143, 114, 29}),
-            &QPushButton::clicked, this, [this] { openRelated(QStringLiteral("ci")); });
+            &QPushButton::clicked, this, [this] { openRelated(WindowNames::ci); });
     connect(
         addButton(QStringLiteral("chengyu"), QStringLiteral("查看相关成语"), {182, 143, 114, 29}),
-        &QPushButton::clicked, this, [this] { openRelated(QStringLiteral("cy")); });
+        &QPushButton::clicked, this, [this] { openRelated(WindowNames::cy); });
     connect(addButton(QStringLiteral("syt"), QStringLiteral("上一个"), {58, 221, 58, 26}),
             &QPushButton::clicked, this, [this] { step(false); });
     connect(addButton(QStringLiteral("xyt"), QStringLiteral("下一条"), {120, 221, 58, 26}),
@@ -186,7 +188,7 @@ void CharacterWindow::load()
     const QString path = dataFilePath(QStringLiteral("data.db"));
     if (m_db.open(path, Settings::databasePassword()) != DictionaryDb::OpenStatus::Ok)
         return;
-    m_db.setRecordSource(RecordSource::wholeTable(QStringLiteral("zi")));
+    m_db.setRecordSource(RecordSource::wholeTable(Tables::zi));
     m_db.refresh();
     m_db.MoveLast();
     m_label3->setText(QStringLiteral("单字数据量： ") + QString::number(m_db.RecordCount()));
@@ -198,8 +200,8 @@ void CharacterWindow::unloadStep()
 {
     ++m_generation;
     m_readAloud->stop();
-    registry().unload(QStringLiteral("Form2"));
-    registry().unload(QStringLiteral("Form3"));
+    registry().unload(WindowNames::form2);
+    registry().unload(WindowNames::form3);
 }
 
 void CharacterWindow::tell(const Notice &notice)

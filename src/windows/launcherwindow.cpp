@@ -3,6 +3,7 @@
 #include "addressopener.h"
 #include "picturebox.h"
 #include "skinart.h"
+#include "windownames.h"
 #include "windowregistry.h"
 
 #include <QCloseEvent>
@@ -15,7 +16,7 @@ const QString kLit = QStringLiteral(":/skins/main-lit.svg");
 } // namespace
 
 LauncherWindow::LauncherWindow(WindowRegistry &registry)
-    : SkinnedWindow(registry, QStringLiteral("main"))
+    : SkinnedWindow(registry, WindowNames::launcher)
 {
     setWindowIcon(QIcon(QStringLiteral(":/skins/yanlan.svg")));
 
@@ -65,29 +66,27 @@ LauncherWindow::LauncherWindow(WindowRegistry &registry)
     for (int i = 0; i < 4; ++i)
         buttons[i] = addBox(m_picture1, QStringLiteral("Image8_%1").arg(i), small[i], true);
     WindowRegistry *r = &this->registry();
-    connect(buttons[0], &PictureBox::clicked, this,
-            [r] { r->showModeless(QStringLiteral("about")); });
+    connect(buttons[0], &PictureBox::clicked, this, [r] { r->showModeless(WindowNames::splash); });
     connect(buttons[1], &PictureBox::clicked, this, &LauncherWindow::exitSequence);
-    connect(buttons[2], &PictureBox::clicked, this,
-            [r] { r->showModal(QStringLiteral("readme")); });
-    connect(buttons[3], &PictureBox::clicked, this, [r] { r->showModal(QStringLiteral("help")); });
+    connect(buttons[2], &PictureBox::clicked, this, [r] { r->showModal(WindowNames::readme); });
+    connect(buttons[3], &PictureBox::clicked, this, [r] { r->showModal(WindowNames::help); });
 
     // Which window each menu item opens, and how.
     auto opens = [this, r](const QString &control, auto how) {
         auto *box = findChild<PictureBox *>(control);
         connect(box, &PictureBox::clicked, this, how);
     };
-    opens(QStringLiteral("Image1"), [r] { r->showModeless(QStringLiteral("zi")); });
-    opens(QStringLiteral("label4"), [r] { r->showModal(QStringLiteral("ci")); });
-    opens(QStringLiteral("Image2"), [r] { r->showModal(QStringLiteral("ci")); });
-    opens(QStringLiteral("Image4"), [r] { r->showModal(QStringLiteral("cy")); });
-    opens(QStringLiteral("label6"), [r] { r->showModal(QStringLiteral("qwjs")); });
-    opens(QStringLiteral("Image5"), [r] { r->showModal(QStringLiteral("qwjs")); });
-    opens(QStringLiteral("label7"), [r] { r->showModal(QStringLiteral("fulu")); });
-    opens(QStringLiteral("Image6"), [r] { r->showModal(QStringLiteral("fulu")); });
+    opens(QStringLiteral("Image1"), [r] { r->showModeless(WindowNames::zi); });
+    opens(QStringLiteral("label4"), [r] { r->showModal(WindowNames::ci); });
+    opens(QStringLiteral("Image2"), [r] { r->showModal(WindowNames::ci); });
+    opens(QStringLiteral("Image4"), [r] { r->showModal(WindowNames::cy); });
+    opens(QStringLiteral("label6"), [r] { r->showModal(WindowNames::qwjs); });
+    opens(QStringLiteral("Image5"), [r] { r->showModal(WindowNames::qwjs); });
+    opens(QStringLiteral("label7"), [r] { r->showModal(WindowNames::fulu); });
+    opens(QStringLiteral("Image6"), [r] { r->showModal(WindowNames::fulu); });
     // The idiom item answers any mouse button going down, not a click.
     connect(findChild<PictureBox *>(QStringLiteral("label5")), &PictureBox::pressed, this,
-            [r] { r->showModal(QStringLiteral("cy")); });
+            [r] { r->showModal(WindowNames::cy); });
 }
 
 PictureBox *LauncherWindow::addBox(QWidget *parent, const QString &name, const QRect &geometry,
@@ -118,10 +117,10 @@ void LauncherWindow::addMenuItem(const QString &hotSpotName, const QRect &hotSpo
 void LauncherWindow::load()
 {
     WindowRegistry &r = registry();
-    r.showModeless(QStringLiteral("about"));
-    r.hide(QStringLiteral("ci"));
-    r.hide(QStringLiteral("zi"));
-    r.hide(QStringLiteral("cy"));
+    r.showModeless(WindowNames::splash);
+    r.hide(WindowNames::ci);
+    r.hide(WindowNames::zi);
+    r.hide(WindowNames::cy);
 }
 
 void LauncherWindow::backgroundHovered()
@@ -133,10 +132,10 @@ void LauncherWindow::backgroundHovered()
 void LauncherWindow::exitSequence()
 {
     WindowRegistry &r = registry();
-    r.unload(QStringLiteral("zi"));
-    r.unload(QStringLiteral("ci"));
-    r.unload(QStringLiteral("cy"));
-    r.unload(QStringLiteral("main"));
+    r.unload(WindowNames::zi);
+    r.unload(WindowNames::ci);
+    r.unload(WindowNames::cy);
+    r.unload(WindowNames::launcher);
     r.endProgram();
 }
 
@@ -145,7 +144,7 @@ void LauncherWindow::showEvent(QShowEvent *event)
     SkinnedWindow::showEvent(event);
     // The splash stays above the launcher even where the desktop does not keep it on top.
     QTimer::singleShot(0, this, [this] {
-        if (SkinnedWindow *splash = registry().window(QStringLiteral("about")))
+        if (SkinnedWindow *splash = registry().window(WindowNames::splash))
             splash->raise();
     });
 }

@@ -1,5 +1,6 @@
 #include "placeholderwindow.h"
 
+#include "windownames.h"
 #include "windowregistry.h"
 
 #include "skinart.h"
@@ -14,8 +15,8 @@ PlaceholderWindow::PlaceholderWindow(WindowRegistry &registry, const QString &na
 void PlaceholderWindow::unloadStep()
 {
     if (name() == QLatin1String("zi")) {
-        registry().unload(QStringLiteral("Form2"));
-        registry().unload(QStringLiteral("Form3"));
+        registry().unload(WindowNames::form2);
+        registry().unload(WindowNames::form3);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "datapaths.h"
+#include "windownames.h"
 
 #include "fonts.h"
 #include "programwindows.h"
@@ -32,7 +33,7 @@ Program::~Program()
 
 void Program::start()
 {
-    m_registry->showModeless(QStringLiteral("main"));
+    m_registry->showModeless(WindowNames::launcher);
 }
 
 QString Program::dataFolder()

@@ -4,15 +4,16 @@
 #include "launcherwindow.h"
 #include "placeholderwindow.h"
 #include "splashwindow.h"
+#include "windownames.h"
 #include "windowregistry.h"
 
 void registerProgramWindows(WindowRegistry &registry)
 {
-    registry.registerWindow(QStringLiteral("main"),
+    registry.registerWindow(WindowNames::launcher,
                             [](WindowRegistry &r) { return new LauncherWindow(r); });
-    registry.registerWindow(QStringLiteral("about"),
+    registry.registerWindow(WindowNames::splash,
                             [](WindowRegistry &r) { return new SplashWindow(r); });
-    registry.registerWindow(QStringLiteral("zi"),
+    registry.registerWindow(WindowNames::zi,
                             [](WindowRegistry &r) { return new CharacterWindow(r); });
     const char *notYetBuilt[] = {"ci",   "cy",   "Form2", "Form3", "bh",
                                  "qwjs", "fulu", "help",  "readme"};

@@ -1,10 +1,10 @@
 #include "splashwindow.h"
 
 #include "picturebox.h"
+#include "windownames.h"
 #include "windowregistry.h"
 
-SplashWindow::SplashWindow(WindowRegistry &registry)
-    : SkinnedWindow(registry, QStringLiteral("about"))
+SplashWindow::SplashWindow(WindowRegistry &registry) : SkinnedWindow(registry, WindowNames::splash)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
