@@ -443,6 +443,21 @@ bool DictionaryDb::loadRow()
 
 std::optional<QString> DictionaryDb::fieldText(int ordinal)
 {
+    // A walk that stands on the record gives the one field straight from its cursor: a scan reads
+    // one field of every record, not the whole record.
+    if (!m_rowLoaded && m_current && m_walk && m_walkAt == *m_current) {
+        if (ordinal < 0 || ordinal + 1 >= sqlite3_column_count(m_walk))
+            return std::nullopt;
+        const int column = ordinal + 1;
+        switch (sqlite3_column_type(m_walk, column)) {
+        case SQLITE_NULL:
+            return std::nullopt;
+        case SQLITE_BLOB:
+            return blobText(m_walk, column);
+        default:
+            return columnText(m_walk, column);
+        }
+    }
     if (!loadRow() || ordinal < 0 || ordinal >= m_row.size() || m_row[ordinal].isNull())
         return std::nullopt;
     return m_row[ordinal].toString();

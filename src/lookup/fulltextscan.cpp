@@ -30,8 +30,9 @@ ScanOutcome scanExplanations(DictionaryDb &db, const QString &text, ScanScope sc
     db.refresh();
     const int length = scanLength(db.RecordCount(), scope);
     const QString stored = DecodeText(text, wordKeys.low, wordKeys.high);
+    const int jieshi = int(db.fieldNames().indexOf(Fields::jieshi));
     for (int visited = 1; visited <= length && db.hasCurrent(); ++visited) {
-        const std::optional<QString> explanation = db.fieldText(Fields::jieshi);
+        const std::optional<QString> explanation = db.fieldText(jieshi);
         if (explanation && explanation->contains(stored))
             o.words.append(db.fieldText(0).value_or(QString()));
         if (keepGoing && !keepGoing(visited, length, o.words)) {

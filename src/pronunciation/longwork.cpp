@@ -21,15 +21,10 @@ LongWork::Run::~Run()
         m_state->running = false;
 }
 
-bool LongWork::Run::keepGoing(const std::function<void()> &beforeYield)
+void LongWork::Run::yieldNow()
 {
-    if (m_sinceYield.elapsed() >= m_intervalMs) {
-        if (beforeYield)
-            beforeYield();
-        yieldToEvents();
-        m_sinceYield.restart();
-    }
-    return isCurrent();
+    yieldToEvents();
+    m_sinceYield.restart();
 }
 
 bool LongWork::Run::isCurrent() const

@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,7 +38,19 @@ public:
         // Call at every unit of the work: once the interval has passed since the last yield,
         // beforeYield brings the window's display up to date and pending events run; then says
         // whether the run is still the one wanted.
-        bool keepGoing(const std::function<void()> &beforeYield = {});
+        bool keepGoing()
+        {
+            return keepGoing([] {});
+        }
+        template <typename BeforeYield> bool keepGoing(BeforeYield &&beforeYield)
+        {
+            // Checked at every record of a scan, so it costs a clock read and no more.
+            if (m_sinceYield.elapsed() >= m_intervalMs) {
+                beforeYield();
+                yieldNow();
+            }
+            return isCurrent();
+        }
         // False once a later run or cancel() has taken this run's place.
         bool isCurrent() const;
 
@@ -47,6 +58,7 @@ public:
         friend class LongWork;
         struct State;
         Run(std::shared_ptr<State> state, quint64 generation, int intervalMs);
+        void yieldNow();
 
         std::shared_ptr<State> m_state;
         quint64 m_generation = 0;
