@@ -11,6 +11,7 @@
 #include "datapaths.h"
 #include "decodetext.h"
 #include "dictionarydb.h"
+#include "fulltextscan.h"
 #include "fulltextwindow.h"
 #include "messages.h"
 #include "settings.h"
@@ -95,6 +96,19 @@ int main(int argc, char *argv[])
         listed = window->items().size();
     }
 
+    // The same scan without the window: what the yields, the fill and the list cost beside it.
+    QList<double> serviceMs;
+    {
+        DictionaryDb db;
+        db.open(path, Settings::databasePassword());
+        for (int run = 0; run < 5; ++run) {
+            QElapsedTimer t;
+            t.start();
+            scanExplanations(db, needle, ScanScope::All, Settings::wordKeys());
+            serviceMs << t.nsecsElapsed() / 1e6;
+        }
+    }
+
     QList<double> grepMs;
     QString grepCount;
     for (int run = 0; run < 5; ++run) {
@@ -115,6 +129,7 @@ int main(int argc, char *argv[])
         << " words listed; grep -c counts " << grepCount << " lines\n"
         << "window scan:        " << QString::number(s, 'f', 1)
         << " ms (median of 5; limit 1500 ms)\n"
+        << "scan without window: " << QString::number(median(serviceMs), 'f', 1) << " ms\n"
         << "grep -c over dump:  " << QString::number(g, 'f', 1) << " ms (median of 5)\n"
         << "ratio: " << QString::number(ratio, 'f', 2) << " (limit 3)\n"
         << (s < 1500 && ratio <= 3 ? "within both limits\n" : "OUTSIDE a limit\n");
