@@ -295,7 +295,8 @@ void TestWordWindows::wordWindowReadsWordsAsWords()
 {
     search(ci, QStringLiteral("银行"));
     clickOn(button(ci, "Command1"));
-    QTRY_VERIFY2(view(ci).startsWith(QStringLiteral("cí yǔ ：  yín hánɡ \n词 语 ：  银   行  \n")), qPrintable(view(ci)));
+    QTRY_VERIFY2(view(ci).startsWith(QStringLiteral("cí yǔ ：  yín hánɡ \n词 语 ：  银   行  \n")),
+                 qPrintable(view(ci)));
     // The entry text stays as shown, so a second press gives the same.
     const QString once = view(ci);
     clickOn(button(ci, "Command1"));
@@ -429,6 +430,9 @@ void TestWordWindows::relatedLookUps_data()
     QTest::newRow("idioms, pattern only")
         << QStringLiteral("一*不") << QStringLiteral("chengyu") << cy << QStringList()
         << strings({"未查到|本字典中未加入此词语！"});
+    QTest::newRow("idioms, apostrophe")
+        << QStringLiteral("一'") << QStringLiteral("chengyu") << QString() << QStringList()
+        << strings({"查询|报歉，本电子字典中未加入你所要查找的词语！"});
     QTest::newRow("words, empty box") << QString() << QStringLiteral("ciyu") << QString()
                                       << QStringList() << strings({"查询|请输入要查询的字！"});
     QTest::newRow("idioms, empty box") << QString() << QStringLiteral("chengyu") << QString()
