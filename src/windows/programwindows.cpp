@@ -1,11 +1,14 @@
 #include "programwindows.h"
 
 #include "characterwindow.h"
+#include "fulltextwindow.h"
+#include "idiomwindow.h"
 #include "launcherwindow.h"
 #include "placeholderwindow.h"
 #include "splashwindow.h"
 #include "windownames.h"
 #include "windowregistry.h"
+#include "wordwindow.h"
 
 void registerProgramWindows(WindowRegistry &registry)
 {
@@ -15,8 +18,11 @@ void registerProgramWindows(WindowRegistry &registry)
                             [](WindowRegistry &r) { return new SplashWindow(r); });
     registry.registerWindow(WindowNames::zi,
                             [](WindowRegistry &r) { return new CharacterWindow(r); });
-    const char *notYetBuilt[] = {"ci",   "cy",   "Form2", "Form3", "bh",
-                                 "qwjs", "fulu", "help",  "readme"};
+    registry.registerWindow(WindowNames::ci, [](WindowRegistry &r) { return new WordWindow(r); });
+    registry.registerWindow(WindowNames::cy, [](WindowRegistry &r) { return new IdiomWindow(r); });
+    registry.registerWindow(WindowNames::qwjs,
+                            [](WindowRegistry &r) { return new FullTextWindow(r); });
+    const char *notYetBuilt[] = {"Form2", "Form3", "bh", "fulu", "help", "readme"};
     for (const char *name : notYetBuilt) {
         const QString n = QString::fromLatin1(name);
         registry.registerWindow(n, [n](WindowRegistry &r) { return new PlaceholderWindow(r, n); });
