@@ -182,11 +182,11 @@ const QList<CliCommand> &cliCommands()
          runZi},
         {"py", "py [--char] 文字               查拼音（--char：单字窗口的读音）", runPy},
         {"zhuyin", "zhuyin [--window zi|ci|cy] 文字|-   给文字注音（- 读标准输入）", runZhuyin},
-        {"pinyin", "pinyin 声母 | pinyin --syllable 音节   拼音查字：声母的音节、音节的字",
+        {"pinyin", "pinyin 声母 | pinyin --syllable 音节   拼音查字：声母的音节，音节的字",
          runPinyinIndex},
         {"bushou",
-         "bushou 部首 [--residual N|--total N] | bushou --group 三画   "
-         "部首查字（按部首外或总笔画筛选）",
+         "bushou 部首 [--residual N|--total N]   部首查字（按部首外或总笔画筛选）；"
+         "bushou --group 三画：一组部首",
          runRadicalIndex},
         {"bihua", "bihua N                       笔画查字：总笔画为 N 的字", runStrokeIndex},
     };
