@@ -117,8 +117,12 @@ void ColumnList::keyPressEvent(QKeyEvent *event)
 
 void ColumnList::updateGrid()
 {
-    // The vertical scroll bar is never shown, so the contents are as wide as the viewport.
-    const int width = qMax(1, contentsRect().width() / m_columns);
+    // The vertical scroll bar is never shown. The pixels that the columns do not divide evenly
+    // are kept out of the viewport, so that exactly the columns asked for show, with no sliver
+    // of the next one.
+    const int room = contentsRect().width();
+    const int width = qMax(1, room / m_columns);
+    setViewportMargins(0, 0, qMax(0, room - width * m_columns), 0);
     const int height = fontMetrics().height() + 2 * kPadding;
     setGridSize(QSize(width, height));
 }
