@@ -4,9 +4,13 @@
 #include "datadbwriter.h"
 #include "explanationview.h"
 #include "fakes.h"
+#include "indexlists.h"
 #include "picturebox.h"
 #include "pinyinindexwindow.h"
+#include "radicalbody.h"
+#include "radicalindex.h"
 #include "radicalindexwindow.h"
+#include "resourcetable.h"
 #include "settings.h"
 #include "strokeindexwindow.h"
 #include "windowregistry.h"
@@ -59,6 +63,7 @@ private Q_SLOTS:
     void pinyinLists_data();
     void pinyinLists();
     void pinyinChoosingAgain();
+    void everyRadicalItemHeadsAGroup();
     void radicalLists_data();
     void radicalLists();
     void radicalFilters();
@@ -253,6 +258,25 @@ void TestIndexWindows::pinyinChoosingAgain()
     choose(list(QStringLiteral("Form2"), "List2"), s("m"));
     QVERIFY(syllables->selectedItems().isEmpty());
     QCOMPARE(characters->texts(), textList({"呣", "呒", "嘸"}));
+}
+
+// An item found anywhere but in a header would show the characters of the wrong group.
+void TestIndexWindows::everyRadicalItemHeadsAGroup()
+{
+    using ResourceTable::text;
+    QString table = text(116) + text(117) + text(118);
+    table.remove(u'\r');
+    table.remove(u'\n');
+    const QStringList items = IndexLists::radicalsOfChoice(QStringLiteral("显示全部"));
+    QCOMPARE(items.size(), 212);
+    for (const QString &item : items) {
+        const qsizetype at = table.indexOf(radicalOfIndexItem(item) + u'部');
+        QVERIFY2(at >= 0, qPrintable(item));
+        QVERIFY2(table.lastIndexOf(u'○', at) < table.lastIndexOf(u'●', at) ||
+                     table.lastIndexOf(u'○', at) < 0,
+                 qPrintable(item));
+        QVERIFY2(!RadicalBody::find(table, item)->characters().isEmpty(), qPrintable(item));
+    }
 }
 
 void TestIndexWindows::radicalLists_data()
