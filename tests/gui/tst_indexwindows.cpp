@@ -498,6 +498,10 @@ void TestIndexWindows::handOff()
         QVERIFY2(text.contains(entryHolds), qPrintable(text));
         QCOMPARE(text.contains(s("品行好的人")), joinsWords);
         QCOMPARE(zi->findChild<QLineEdit *>(QStringLiteral("Text2_2"))->text(), s("6"));
+        // Opened again, it is the same window with the character still chosen.
+        SkinnedWindow *before = m_registry->window(window);
+        QCOMPARE(open(window), before);
+        QCOMPARE(ColumnList::textOf(list(window, characterList)->currentItem()), character);
     } else {
         QCOMPARE(m_messages.shown.size(), 1);
         QCOMPARE(m_messages.shown[0].title, s("查询"));
