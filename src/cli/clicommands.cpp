@@ -3,6 +3,7 @@
 #include "annotation.h"
 #include "characterlookup.h"
 #include "datapaths.h"
+#include "indexcommands.h"
 #include "navigation.h"
 #include "readings.h"
 #include "settings.h"
@@ -189,6 +190,13 @@ const QList<CliCommand> &cliCommands()
         {"cy", "cy --show 成语                  成语窗口所显示的条目", runCy},
         {"qw", "qw [--scope 1|2|3] 文字         全文检索：释义含此文字的词语（1/3、2/3、全部数据）",
          runQw},
+        {"pinyin", "pinyin 声母 | pinyin --syllable 音节   拼音查字：声母的音节，音节的字",
+         runPinyinIndex},
+        {"bushou",
+         "bushou 部首 [--residual N|--total N]   部首查字（按部首外或总笔画筛选）；"
+         "bushou --group 三画：一组部首",
+         runRadicalIndex},
+        {"bihua", "bihua N                       笔画查字：总笔画为 N 的字", runStrokeIndex},
     };
     return commands;
 }

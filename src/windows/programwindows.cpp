@@ -4,8 +4,11 @@
 #include "fulltextwindow.h"
 #include "idiomwindow.h"
 #include "launcherwindow.h"
+#include "pinyinindexwindow.h"
 #include "placeholderwindow.h"
+#include "radicalindexwindow.h"
 #include "splashwindow.h"
+#include "strokeindexwindow.h"
 #include "windownames.h"
 #include "windowregistry.h"
 #include "wordwindow.h"
@@ -22,7 +25,13 @@ void registerProgramWindows(WindowRegistry &registry)
     registry.registerWindow(WindowNames::cy, [](WindowRegistry &r) { return new IdiomWindow(r); });
     registry.registerWindow(WindowNames::qwjs,
                             [](WindowRegistry &r) { return new FullTextWindow(r); });
-    const char *notYetBuilt[] = {"Form2", "Form3", "bh", "fulu", "help", "readme"};
+    registry.registerWindow(WindowNames::form2,
+                            [](WindowRegistry &r) { return new PinyinIndexWindow(r); });
+    registry.registerWindow(WindowNames::form3,
+                            [](WindowRegistry &r) { return new RadicalIndexWindow(r); });
+    registry.registerWindow(WindowNames::bh,
+                            [](WindowRegistry &r) { return new StrokeIndexWindow(r); });
+    const char *notYetBuilt[] = {"fulu", "help", "readme"};
     for (const char *name : notYetBuilt) {
         const QString n = QString::fromLatin1(name);
         registry.registerWindow(n, [n](WindowRegistry &r) { return new PlaceholderWindow(r, n); });
