@@ -187,7 +187,8 @@ void TestBuiltTables::wordReading_data()
     QTest::addColumn<QString>("pair");
     QTest::addColumn<std::optional<Syllables>>("syllables");
     QTest::newRow("银行") << u"银行"_s << std::optional<Syllables>({u"yín"_s, u"hánɡ"_s});
-    QTest::newRow("我们") << u"我们"_s << std::optional<Syllables>({u"wǒ"_s, u"men"_s});
+    QTest::newRow("长大") << u"长大"_s << std::optional<Syllables>({u"zhǎnɡ"_s, u"dà"_s});
+    QTest::newRow("我们: men is 们's own reading") << u"我们"_s << std::optional<Syllables>();
     QTest::newRow("一心: tone change only") << u"一心"_s << std::optional<Syllables>();
     QTest::newRow("要重") << u"要重"_s << std::optional<Syllables>();
 }

@@ -295,8 +295,9 @@ void TestTableFormats::readingTable()
         joined += t;
     }
     QVERIFY(!joined.contains(u'g'));
+    // A key is an ideograph, or the number sign 〇 that reads líng.
     static const QRegularExpression entry(
-        u"([\\x{4e00}-\\x{9fff}])([^ \\t\\x{4e00}-\\x{9fff}]{1,6})[ \\t]"_s);
+        u"([\\x{3007}\\x{4e00}-\\x{9fff}])([^ \\t\\x{3007}\\x{4e00}-\\x{9fff}]{1,6})[ \\t]"_s);
     QSet<QChar> seen;
     qsizetype at = 0;
     for (auto m = entry.globalMatch(joined); m.hasNext();) {
