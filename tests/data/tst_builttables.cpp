@@ -88,7 +88,7 @@ void TestBuiltTables::radical_data()
     QTest::newRow("说") << u"说"_s << u"讠"_s << u"7"_s;
     QTest::newRow("說") << u"說"_s << u"言"_s << u"7"_s;
     QTest::newRow("轻") << u"轻"_s << u"车"_s << u"5"_s;
-    QTest::newRow("輕 under 车") << u"輕"_s << u"车"_s << u"7"_s;
+    QTest::newRow("輕 under 车, counted against 车") << u"輕"_s << u"车"_s << u"10"_s;
     QTest::newRow("这") << u"这"_s << u"辶|辵"_s << u"4"_s;
     QTest::newRow("贯: own radical first") << u"贯"_s << u"贝"_s << u"4"_s;
     QTest::newRow("一 heads its group") << u"一"_s << QString() << QString();

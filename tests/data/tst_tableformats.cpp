@@ -124,7 +124,7 @@ void TestTableFormats::radicalTable()
         QVERIFY2(match.capturedStart() == at, qPrintable(r.mid(at, 20)));
         at = match.capturedEnd();
         ++groups;
-        int previous = 0;
+        int previous = -1; // 0 for a character that only the radical makes up (由 under 田)
         for (auto rm = run.globalMatch(match.captured(2)); rm.hasNext();) {
             const auto rmatch = rm.next();
             const int n = rmatch.captured(1).toInt();
