@@ -6,6 +6,7 @@
 
 #include "contentsteps.h"
 #include "datadbwriter.h"
+#include "ownwords.h"
 #include "textnormalise.h"
 #include "wordentry.h"
 #include "wordreadings.h"
@@ -36,6 +37,18 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
     int repeated = 0;
     int noted = 0;
 
+    // Our own entries (data/own_words.txt) stand in place of every source's.
+    QList<OwnWord> own;
+    if (!loadOwnWords(&own, error))
+        return false;
+    QSet<QString> ownWords;
+    for (const OwnWord &w : std::as_const(own)) {
+        ownWords.insert(w.word);
+        known.insert(w.word);
+        words.append({w.word, w.text});
+    }
+    int ownReplacing = 0;
+
     QJsonArray array;
     if (!readJsonArray(context, QStringLiteral("netnr-zidian/ci.json.xz"), &array, error))
         return false;
@@ -47,6 +60,10 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
             normaliseWordExplanation(record.value(QStringLiteral("explanation")).toString());
         if (key.word.isEmpty() || !hasContent(explanation)) {
             ++empty;
+            continue;
+        }
+        if (ownWords.contains(key.word)) {
+            ++ownReplacing;
             continue;
         }
         noted += key.note.isEmpty() ? 0 : 1;
@@ -119,14 +136,19 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
             *error = writer.errorString();
             return false;
         }
+        if (context.headwords)
+            context.headwords->append(words[key.second].word);
     }
-    *context.report << "ci: " << words.size() << " words: " << sourceWords - empty - repeated
-                    << " of " << sourceWords << " from the word source (dropped " << empty
+    *context.report << "ci: " << words.size()
+                    << " words: " << sourceWords - empty - repeated - ownReplacing << " of "
+                    << sourceWords << " from the word source (dropped " << empty
                     << " without an explanation and " << repeated << " exact repetitions; " << noted
                     << " keys with a bracketed note moved into the explanation), " << idiomWords
                     << " idioms, " << supplementary
                     << " from the supplementary dictionary (dropped " << supplementaryEmpty
                     << " without an explanation), " << detailWords
-                    << " listed with the characters of the character source\n";
+                    << " listed with the characters of the character source; " << own.size()
+                    << " own entries, " << ownReplacing
+                    << " source records of their words left out\n";
     return true;
 }
