@@ -22,6 +22,7 @@ namespace
 struct Word {
     QString word;
     QString text;
+    QString reading; // our own entries bring theirs; the rest are chosen from the sources
 };
 
 } // namespace
@@ -45,7 +46,8 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
     for (const OwnWord &w : std::as_const(own)) {
         ownWords.insert(w.word);
         known.insert(w.word);
-        words.append({w.word, w.text});
+        const QString reading = readings.splitJoined(w.word, w.reading);
+        words.append({w.word, w.text, reading.isEmpty() ? readings.readingOf(w.word) : reading});
     }
     int ownReplacing = 0;
 
@@ -74,7 +76,7 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
         }
         seen.insert(key.word + QChar(0) + text);
         known.insert(key.word);
-        words.append({key.word, text});
+        words.append({key.word, text, {}});
     }
     array = {};
 
@@ -83,7 +85,7 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
         if (known.contains(idiom.name) || !hasContent(idiom.text))
             continue;
         known.insert(idiom.name);
-        words.append({idiom.name, idiom.text});
+        words.append({idiom.name, idiom.text, {}});
         ++idiomWords;
     }
 
@@ -104,7 +106,7 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
             continue;
         }
         known.insert(word);
-        words.append({word, explanation});
+        words.append({word, explanation, {}});
         ++supplementary;
     }
 
@@ -119,7 +121,7 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
             if (known.contains(w.word))
                 continue;
             known.insert(w.word);
-            words.append({w.word, w.text});
+            words.append({w.word, w.text, {}});
             ++detailWords;
         }
     }
@@ -132,7 +134,8 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     for (const auto &key : keys) {
         const Word &w = words[key.second];
-        if (!writer.addCi(w.word, w.text, readings.readingOf(w.word))) {
+        if (!writer.addCi(w.word, w.text,
+                          w.reading.isEmpty() ? readings.readingOf(w.word) : w.reading)) {
             *error = writer.errorString();
             return false;
         }
