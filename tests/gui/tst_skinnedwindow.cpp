@@ -311,12 +311,16 @@ void TestSkinnedWindow::everyPictureIsSharpAtDoubleDensity()
 void TestSkinnedWindow::songFaceIsInstalled()
 {
     installProgramFonts();
-    QCOMPARE(QFontInfo(QFont(QStringLiteral("宋体"))).family(), QStringLiteral("AR PL UMing CN"));
-    QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("AR PL UMing CN"));
-    // What the Song face lacks comes from the simplified Chinese serif, not a Japanese face.
-    QVERIFY(QFontDatabase::families().contains(QStringLiteral("Noto Serif CJK SC")));
+    const QString mainlandSong = QStringLiteral("Noto Serif CJK SC");
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("宋体"))).family(), mainlandSong);
+    QCOMPARE(QFontInfo(QApplication::font()).family(), mainlandSong);
+    // What the Song face lacks comes from the simplified Chinese sans face, not a Japanese face.
     QCOMPARE(QFont::substitutes(QStringLiteral("宋体")).value(1).toLower(),
-             QStringLiteral("noto serif cjk sc"));
+             QStringLiteral("noto sans cjk sc"));
+    // The pinyin letters are the Song face's own, not a fallback's.
+    const QFontMetricsF song(QFont(QStringLiteral("宋体")));
+    for (const QChar c : QStringLiteral("āáǎàōóǒòēéěèīíǐìūúǔùǖǘǚǜüɡ"))
+        QVERIFY2(song.inFont(c), qPrintable(QString(c)));
 }
 
 QTEST_MAIN(TestSkinnedWindow)
