@@ -76,11 +76,16 @@ void TestCli::nextAndPrevious()
     const QString after = json(next)[QStringLiteral("char")].toString();
     QCOMPARE(after.size(), 1);
     QVERIFY(after != QStringLiteral("好"));
-    // 好's records stand together: previous from the last of them lands on one of its own.
+    // Previous leaves 好's records, which stand together; next from there comes back to 好.
     const Run back = cli({QStringLiteral("--json"), QStringLiteral("zi"),
                           QStringLiteral("--previous"), QStringLiteral("好")});
     QCOMPARE(back.exitCode, 0);
-    QCOMPARE(json(back)[QStringLiteral("char")].toString(), QStringLiteral("好"));
+    const QString before = json(back)[QStringLiteral("char")].toString();
+    QCOMPARE(before.size(), 1);
+    QVERIFY(before != QStringLiteral("好"));
+    const Run again =
+        cli({QStringLiteral("--json"), QStringLiteral("zi"), QStringLiteral("--next"), before});
+    QCOMPARE(json(again)[QStringLiteral("char")].toString(), QStringLiteral("好"));
 }
 
 void TestCli::readings_data()

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void inputMessages_data();
     void inputMessages();
     void previousAndNextAtTheEdges();
+    void previousAndNextWalkTheTable_data();
+    void previousAndNextWalkTheTable();
     void doubleClick_data();
     void doubleClick();
     void readAloudAndUnload();
@@ -72,6 +74,9 @@ void TestCharacterWindow::initTestCase()
     QVERIFY(w.addZi(QStringLiteral("y一"), QStringLiteral("一 yī⒈数目。")));
     QVERIFY(w.addZi(QStringLiteral("h好"), QStringLiteral("好 hǎo⒈美。见【好人】。～汉。")));
     QVERIFY(w.addZi(QStringLiteral("h好"), QStringLiteral("好 hào⒈喜爱。")));
+    QVERIFY(w.addZi(QStringLiteral("x行"), QStringLiteral("行 xínɡ⒈走。")));
+    QVERIFY(w.addZi(QStringLiteral("h行"), QStringLiteral("行 hánɡ⒈行列。")));
+    QVERIFY(w.addZi(QStringLiteral("x行"), QStringLiteral("行 xìnɡ⒈品行。")));
     QVERIFY(w.addZi(QStringLiteral("n你"), QStringLiteral("你 nǐ⒈称对方。")));
     QVERIFY(w.finish());
     qputenv("YANLAN_DATA_DIR", QFile::encodeName(m_dir.path()));
@@ -124,7 +129,7 @@ void TestCharacterWindow::type(const QString &text)
 void TestCharacterWindow::typingAndEnterShowsTheEntry()
 {
     QCOMPARE(zi()->findChild<QLabel *>(QStringLiteral("Label3"))->text(),
-             QStringLiteral("单字数据量： 4"));
+             QStringLiteral("单字数据量： 7"));
     type(QStringLiteral("好人"));
     QCOMPARE(text1()->text(), QStringLiteral("好"));
     const QString text = view()->toPlainText();
@@ -188,11 +193,54 @@ void TestCharacterWindow::previousAndNextAtTheEdges()
     clickOn(button("xyt"));
     QCOMPARE(text1()->text(), QStringLiteral("好"));
     clickOn(button("xyt"));
+    QCOMPARE(text1()->text(), QStringLiteral("行"));
+    clickOn(button("xyt"));
     QCOMPARE(text1()->text(), QStringLiteral("你"));
     clickOn(button("xyt"));
     QCOMPARE(m_messages.shown.size(), 2);
     QCOMPARE(m_messages.shown[1].text, QStringLiteral("已到字典的结尾处！"));
     QVERIFY(view()->toPlainText().contains(QStringLiteral("称对方")));
+}
+
+// Entries of several records stand together (好 two, 行 three): every press leaves the entry on
+// display, and repeated presses reach the edge and its message, which a further press repeats.
+void TestCharacterWindow::previousAndNextWalkTheTable_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("shown"); // the character after each press, or the message
+    const QString first = QStringLiteral("已到字典的第一条记录！");
+    const QString end = QStringLiteral("已到字典的结尾处！");
+    QTest::newRow("previous from the last")
+        << QStringLiteral("你") << QStringLiteral("syt")
+        << QStringList{QStringLiteral("行"), QStringLiteral("好"), QStringLiteral("一"), first,
+                       first};
+    QTest::newRow("previous from a run")
+        << QStringLiteral("行") << QStringLiteral("syt")
+        << QStringList{QStringLiteral("好"), QStringLiteral("一"), first};
+    QTest::newRow("next from the first")
+        << QStringLiteral("一") << QStringLiteral("xyt")
+        << QStringList{QStringLiteral("好"), QStringLiteral("行"), QStringLiteral("你"), end, end};
+}
+
+void TestCharacterWindow::previousAndNextWalkTheTable()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, button);
+    QFETCH(QStringList, shown);
+    type(start);
+    for (const QString &expected : std::as_const(shown)) {
+        m_messages.shown.clear();
+        clickOn(this->button(qPrintable(button)));
+        if (expected.size() > 1) {
+            QCOMPARE(m_messages.shown.size(), 1);
+            QCOMPARE(m_messages.shown[0].text, expected);
+        } else {
+            QVERIFY(m_messages.shown.isEmpty());
+            QCOMPARE(text1()->text(), expected);
+            QVERIFY(view()->toPlainText().startsWith(expected));
+        }
+    }
 }
 
 void TestCharacterWindow::doubleClick_data()

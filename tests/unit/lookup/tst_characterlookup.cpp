@@ -277,12 +277,14 @@ void TestCharacterLookup::previousAndNext()
     StepOutcome s = stepRecord(db, StepDirection::Next);
     QCOMPARE(s.kind, StepOutcome::Kind::Character);
     QCOMPARE(s.character, QStringLiteral("你"));
-    // Previous from the last record of 好 lands on one of its own records.
+    // Previous leaves the entry: the record before the first of 好's.
     lookUp(QStringLiteral("好"));
-    QCOMPARE(stepRecord(db, StepDirection::Previous).character, QStringLiteral("好"));
-    // More than seven records: next shows the same character again.
+    QCOMPARE(stepRecord(db, StepDirection::Previous).character, QStringLiteral("一"));
+    // More than seven records: next shows the same character again, previous leaves it.
     lookUp(QStringLiteral("多"));
     QCOMPARE(stepRecord(db, StepDirection::Next).character, QStringLiteral("多"));
+    lookUp(QStringLiteral("多"));
+    QCOMPARE(stepRecord(db, StepDirection::Previous).character, QStringLiteral("你"));
 
     // Previous on the first record, twice: the message each time; then next leaves the edge.
     lookUp(QStringLiteral("一"));
