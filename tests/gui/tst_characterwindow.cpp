@@ -1,8 +1,11 @@
+#include "annotation.h"
+#include "annotationcells.h"
 #include "characterwindow.h"
 #include "currententry.h"
 #include "datadbwriter.h"
 #include "explanationview.h"
 #include "fakes.h"
+#include "readings.h"
 #include "settings.h"
 #include "skinnedwindow.h"
 #include "windowregistry.h"
@@ -13,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -39,6 +43,7 @@ private Q_SLOTS:
     void readAloudAndUnload();
     void closingKeepsTheEntry();
     void annotationReplacesTheViewOnly();
+    void annotationLinesUp();
     void unreadableDatabaseSaysNotFound();
     void unloadedWhileAnnotating();
 
@@ -316,6 +321,61 @@ void TestCharacterWindow::annotationReplacesTheViewOnly()
     QCOMPARE(CurrentEntryText(), entry);
     clickOn(button("zy")); // the same source gives the same text again
     QCOMPARE(view()->toPlainText(), annotated);
+}
+
+namespace
+{
+// Where a character of a laid-out line starts, in document coordinates.
+qreal xAt(const QTextBlock &block, int position)
+{
+    const QTextLayout *layout = block.layout();
+    return layout->position().x() + layout->lineForTextPosition(position).cursorToX(position);
+}
+} // namespace
+
+// Each syllable stands centred over its character however wide the face's letters are, a pair
+// of lines never wraps, and a pair wider than the view scrolls sideways. The text stays the
+// annotation's own.
+void TestCharacterWindow::annotationLinesUp()
+{
+    const QString entry =
+        QStringLiteral("有银行很好。一个人走在长长的街道上，装作没看见 ɡ a1 lóng。\r\n行装");
+    setCurrentEntryText(entry);
+    clickOn(button("zy"));
+    const QString annotated = *Annotate(entry, AnnotationVariant::CharacterWindow,
+                                        characterReadingTable(), polyphonicWordTable());
+    QCOMPARE(view()->toPlainText(),
+             QString(annotated).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+
+    const QFontMetricsF metrics(view()->document()->defaultFont());
+    int checked = 0;
+    for (QTextBlock top = view()->document()->begin(); top.isValid() && top.next().isValid();
+         top = top.next().next()) {
+        const QTextBlock bottom = top.next();
+        QCOMPARE(top.layout()->lineCount(), 1);
+        QCOMPARE(bottom.layout()->lineCount(), 1);
+        for (const AnnotationCell &c : annotationCells(top.text(), bottom.text())) {
+            if (c.characterLength == 0)
+                continue;
+            const QString syllable = top.text().mid(c.readingStart, c.readingLength);
+            const QString character = bottom.text().mid(c.characterStart, c.characterLength);
+            const qreal over = xAt(top, c.readingStart) + metrics.horizontalAdvance(syllable) / 2;
+            const qreal under =
+                xAt(bottom, c.characterStart) + metrics.horizontalAdvance(character) / 2;
+            QVERIFY2(qAbs(over - under) < 0.6,
+                     qPrintable(QStringLiteral("%1 over %2: %3 against %4")
+                                    .arg(syllable, character)
+                                    .arg(over)
+                                    .arg(under)));
+            ++checked;
+        }
+    }
+    QVERIFY(checked >= 30);
+    QVERIFY(view()->horizontalScrollBar()->maximum() > 0);
+
+    // The next entry wraps again as plain text.
+    type(QStringLiteral("你"));
+    QCOMPARE(view()->horizontalScrollBar()->maximum(), 0);
 }
 
 void TestCharacterWindow::unreadableDatabaseSaysNotFound()
