@@ -51,28 +51,28 @@ bool openDictionary(DictionaryDb &db)
     return false;
 }
 
-void printEntry(const CliOptions &options, const CharacterEntry &e)
+void printEntry(const CliOptions &options, const CharacterDisplay &e)
 {
     const auto &b = e.boxes;
     if (options.json) {
         printJson({{QStringLiteral("char"), e.character},
                    {QStringLiteral("explanation"), e.explanation},
-                   {QStringLiteral("radical"), b[CharacterEntry::Radical]},
-                   {QStringLiteral("radicalStrokes"), b[CharacterEntry::RadicalStrokes]},
-                   {QStringLiteral("totalStrokes"), b[CharacterEntry::TotalStrokes]},
-                   {QStringLiteral("residualStrokes"), b[CharacterEntry::ResidualStrokes]},
-                   {QStringLiteral("pinyin"), b[CharacterEntry::Reading]},
-                   {QStringLiteral("inputCode"), b[CharacterEntry::InputCode]},
-                   {QStringLiteral("strokeOrder"), b[CharacterEntry::StrokeOrder]}});
+                   {QStringLiteral("radical"), b[CharacterDisplay::Radical]},
+                   {QStringLiteral("radicalStrokes"), b[CharacterDisplay::RadicalStrokes]},
+                   {QStringLiteral("totalStrokes"), b[CharacterDisplay::TotalStrokes]},
+                   {QStringLiteral("residualStrokes"), b[CharacterDisplay::ResidualStrokes]},
+                   {QStringLiteral("pinyin"), b[CharacterDisplay::Reading]},
+                   {QStringLiteral("inputCode"), b[CharacterDisplay::InputCode]},
+                   {QStringLiteral("strokeOrder"), b[CharacterDisplay::StrokeOrder]}});
         return;
     }
-    out() << "【" << e.character << "】 " << b[CharacterEntry::Reading] << "\n"
-          << "部首：" << b[CharacterEntry::Radical] << "　部首笔画："
-          << b[CharacterEntry::RadicalStrokes] << "　部首外笔画："
-          << b[CharacterEntry::ResidualStrokes] << "　总笔画：" << b[CharacterEntry::TotalStrokes]
-          << "\n"
-          << "五笔字型码：" << b[CharacterEntry::InputCode] << "　笔顺："
-          << b[CharacterEntry::StrokeOrder] << "\n"
+    out() << "【" << e.character << "】 " << b[CharacterDisplay::Reading] << "\n"
+          << "部首：" << b[CharacterDisplay::Radical] << "　部首笔画："
+          << b[CharacterDisplay::RadicalStrokes] << "　部首外笔画："
+          << b[CharacterDisplay::ResidualStrokes] << "　总笔画："
+          << b[CharacterDisplay::TotalStrokes] << "\n"
+          << "五笔字型码：" << b[CharacterDisplay::InputCode] << "　笔顺："
+          << b[CharacterDisplay::StrokeOrder] << "\n"
           << readableLines(e.explanation).trimmed() << "\n";
     out().flush();
 }

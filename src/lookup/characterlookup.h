@@ -19,7 +19,7 @@ struct LookupOutcome {
     Kind kind = Kind::Refused;
     QString input; // what the input box holds afterwards
     std::optional<Notice> notice;
-    CharacterEntry entry;
+    CharacterDisplay entry;
 };
 
 // True for the input the look-up refuses silently: blank and printable ASCII up to "z", the

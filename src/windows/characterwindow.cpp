@@ -239,14 +239,14 @@ bool CharacterWindow::lookUpFromIndex(const QString &character, const LookupProf
     return lookUp(profile);
 }
 
-void CharacterWindow::showEntry(const CharacterEntry &entry)
+void CharacterWindow::showEntry(const CharacterDisplay &entry)
 {
     ++m_generation;
     m_view->setEntryText(entry.explanation);
     setCurrentEntryText(entry.explanation);
     for (int i = 0; i < 6; ++i)
         m_text2[i]->setText(entry.boxes[i]);
-    m_strokeOrder->setPlainText(entry.boxes[CharacterEntry::StrokeOrder]);
+    m_strokeOrder->setPlainText(entry.boxes[CharacterDisplay::StrokeOrder]);
     m_strokeOrder->setAlignment(Qt::AlignCenter);
 }
 

@@ -46,7 +46,7 @@ private:
     QPushButton *addButton(const QString &name, const QString &caption, const QRect &geometry);
     // Runs the look-up on the input box and shows what it gives; true when an entry was shown.
     bool lookUp(const LookupProfile &profile);
-    void showEntry(const CharacterEntry &entry);
+    void showEntry(const CharacterDisplay &entry);
     void clearBoxes();
     void step(bool forward);
     void lookUpAtCaret(int position);
