@@ -29,6 +29,8 @@ private Q_SLOTS:
 
     void frames_data();
     void frames();
+    void noWindowAsksForASystemFrame_data();
+    void noWindowAsksForASystemFrame();
     void closeImageFollowsThePointer_data();
     void closeImageFollowsThePointer();
     void closeTriggers_data();
@@ -117,6 +119,31 @@ void TestSkinnedWindow::frames()
     image->show();
     const QRect both = hotSpot->geometry().intersected(image->geometry());
     QCOMPARE(w->childAt(both.center()), imageOnTop ? image : hotSpot);
+}
+
+void TestSkinnedWindow::noWindowAsksForASystemFrame_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"main", "about", "zi", "ci", "cy", "Form2", "Form3", "bh", "qwjs",
+                             "fulu", "help", "readme"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A window manager draws a title bar and border for any of these hints, frameless or not.
+void TestSkinnedWindow::noWindowAsksForASystemFrame()
+{
+    QFETCH(QString, name);
+    SkinnedWindow *w = shown(name);
+    QVERIFY(w);
+    const Qt::WindowFlags flags = w->windowFlags();
+    QVERIFY(flags & Qt::FramelessWindowHint);
+    const Qt::WindowFlags decorations = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                        Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
+                                        Qt::WindowContextHelpButtonHint | Qt::WindowShadeButtonHint;
+    QCOMPARE(flags & decorations, Qt::WindowFlags());
+    // Without the customise hint Qt adds the default buttons to a top-level window.
+    if (w->windowType() == Qt::Window)
+        QVERIFY(flags & Qt::CustomizeWindowHint);
 }
 
 void TestSkinnedWindow::closeImageFollowsThePointer_data()
