@@ -60,6 +60,7 @@ QScrollBar::handle:vertical:hover { background: #b23a2e; }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
 QLabel#Label3 { color: #6f6253; background: transparent; }
+QLabel#homePage { color: #8c8070; background: transparent; }
 )";
 
 // The attribute boxes by index, with their places on the page.
@@ -146,6 +147,14 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_view, &ExplanationView::doubleClicked, this, &CharacterWindow::lookUpAtCaret);
+
+    // The maker's home page under the product name, where the program has one.
+    auto *homePage = new QLabel(registry.services().homePage, this);
+    homePage->setObjectName(QStringLiteral("homePage"));
+    homePage->setGeometry(48, 68, 260, 15);
+    homePage->setAlignment(Qt::AlignCenter);
+    homePage->setFont(songFont(8));
+    homePage->setVisible(!homePage->text().isEmpty());
 
     m_label3 = new QLabel(this);
     m_label3->setObjectName(QStringLiteral("Label3"));

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void closingKeepsTheEntry();
     void annotationReplacesTheViewOnly();
     void annotationLinesUp();
+    void homePageUnderTheName_data();
+    void homePageUnderTheName();
     void unreadableDatabaseSaysNotFound();
     void unloadedWhileAnnotating();
 
@@ -63,6 +65,7 @@ private:
         return m_registry->windowAs<CharacterWindow>(QStringLiteral("zi"));
     }
     void type(const QString &text);
+    void startWindow(const QString &homePage);
 
     QTemporaryDir m_dir;
     RecordingMessages m_messages;
@@ -92,7 +95,15 @@ void TestCharacterWindow::init()
     m_messages.shown.clear();
     m_speech.clear();
     setCurrentEntryText(QString());
+    startWindow(QString());
+}
+
+void TestCharacterWindow::startWindow(const QString &homePage)
+{
+    m_registry.reset();
+    flushDeletes();
     WindowServices services;
+    services.homePage = homePage;
     services.messages = &m_messages;
     services.makeSpeech = [this] { return std::make_unique<FakeSpeech>(&m_speech); };
     m_registry = std::make_unique<WindowRegistry>(services);
@@ -103,7 +114,6 @@ void TestCharacterWindow::init()
         m_registry->registerWindow(n, [n](WindowRegistry &r) { return new SkinnedWindow(r, n); });
     }
     m_registry->showModeless(QStringLiteral("zi"));
-    QVERIFY(zi());
 }
 
 void TestCharacterWindow::cleanup()
@@ -376,6 +386,23 @@ void TestCharacterWindow::annotationLinesUp()
     // The next entry wraps again as plain text.
     type(QStringLiteral("你"));
     QCOMPARE(view()->horizontalScrollBar()->maximum(), 0);
+}
+
+void TestCharacterWindow::homePageUnderTheName_data()
+{
+    QTest::addColumn<QString>("homePage");
+    QTest::newRow("none") << QString();
+    QTest::newRow("set") << QStringLiteral("https://zidian.yanlan.test/");
+}
+
+void TestCharacterWindow::homePageUnderTheName()
+{
+    QFETCH(QString, homePage);
+    startWindow(homePage);
+    const QLabel *label = zi()->findChild<QLabel *>(QStringLiteral("homePage"));
+    QVERIFY(label);
+    QCOMPARE(label->isVisible(), !homePage.isEmpty());
+    QCOMPARE(label->text(), homePage);
 }
 
 void TestCharacterWindow::unreadableDatabaseSaysNotFound()

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void closeHotSpotEndsAtOnce();
     void aboutButtonReplaysTheSplash();
     void linkAndMinimise();
+    void noLinkWithoutAHomePage();
 
 private:
     LauncherWindow *startUp();
@@ -160,6 +161,7 @@ void TestLauncher::characterItemNeedsThePointerFirst()
     QCOMPARE(m_registry->state(QStringLiteral("zi")), State::Visible);
     QVERIFY(!QApplication::activeModalWidget());
     // The launcher stays usable beside it.
+    QVERIFY(control(QStringLiteral("Label8"))->isVisible());
     clickOn(control(QStringLiteral("Label8")));
     QCOMPARE(m_opener.opened.size(), 1);
 }
@@ -344,6 +346,19 @@ void TestLauncher::linkAndMinimise()
     clickOn(control(QStringLiteral("Picture5")));
     QVERIFY(main->windowState() & Qt::WindowMinimized);
     QCOMPARE(m_registry->state(QStringLiteral("main")), State::Visible);
+}
+
+void TestLauncher::noLinkWithoutAHomePage()
+{
+    delete m_registry;
+    flushDeletes();
+    WindowServices services;
+    services.messages = &m_messages;
+    services.addresses = &m_opener;
+    m_registry = new WindowRegistry(services);
+    registerProgramWindows(*m_registry);
+    QVERIFY(startUp());
+    QVERIFY(!control(QStringLiteral("Label8"))->isVisible());
 }
 
 QTEST_MAIN(TestLauncher)
