@@ -295,8 +295,7 @@ void CharacterWindow::lookUpAtCaret(int position)
 void CharacterWindow::openRelated(const QString &window)
 {
     if (m_text1->text().isEmpty()) {
-        tell(Notice{Notice::Icon::Error, QStringLiteral("查询"),
-                    QStringLiteral("请输入要查询的字！")});
+        tell(emptyInputNotice());
         return;
     }
     registry().showModal(window);

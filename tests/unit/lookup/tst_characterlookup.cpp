@@ -102,28 +102,31 @@ void TestCharacterLookup::formatting()
 void TestCharacterLookup::inputCheck_data()
 {
     QTest::addColumn<QString>("c");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("a") << QStringLiteral("a") << true;
-    QTest::newRow("5") << QStringLiteral("5") << true;
-    QTest::newRow("blank") << QStringLiteral(" ") << true;
-    QTest::newRow("full-width comma") << QStringLiteral("，") << true;
-    QTest::newRow("full-width A") << QStringLiteral("Ａ") << true;
-    QTest::newRow("toned ü (A8B9 row)") << QStringLiteral("ü") << true;
-    QTest::newRow("CR") << QStringLiteral("\r") << true;
-    QTest::newRow("LF") << QStringLiteral("\n") << true;
-    QTest::newRow("lone surrogate") << QString(QChar(0xd840)) << true;
-    QTest::newRow("{") << QStringLiteral("{") << false;
-    QTest::newRow("}") << QStringLiteral("}") << false;
-    QTest::newRow("~") << QStringLiteral("~") << false;
-    QTest::newRow("好") << QStringLiteral("好") << false;
-    QTest::newRow("rare ideograph") << QStringLiteral("龘") << false;
+    QTest::addColumn<Refusal>("refusal");
+    QTest::newRow("a") << QStringLiteral("a") << Refusal::HalfWidth;
+    QTest::newRow("5") << QStringLiteral("5") << Refusal::HalfWidth;
+    QTest::newRow("blank") << QStringLiteral(" ") << Refusal::HalfWidth;
+    QTest::newRow("?") << QStringLiteral("?") << Refusal::HalfWidth;
+    QTest::newRow("full-width comma") << QStringLiteral("，") << Refusal::FullWidth;
+    QTest::newRow("full-width A") << QStringLiteral("Ａ") << Refusal::FullWidth;
+    QTest::newRow("toned ü (A8B9 row)") << QStringLiteral("ü") << Refusal::FullWidth;
+    QTest::newRow("CR") << QStringLiteral("\r") << Refusal::LineBreak;
+    QTest::newRow("LF") << QStringLiteral("\n") << Refusal::LineBreak;
+    QTest::newRow("lone surrogate") << QString(QChar(0xd840)) << Refusal::OutsideCodePage;
+    QTest::newRow("not in code page 936") << QStringLiteral("가") << Refusal::OutsideCodePage;
+    QTest::newRow("{") << QStringLiteral("{") << Refusal::None;
+    QTest::newRow("}") << QStringLiteral("}") << Refusal::None;
+    QTest::newRow("~") << QStringLiteral("~") << Refusal::None;
+    QTest::newRow("好") << QStringLiteral("好") << Refusal::None;
+    QTest::newRow("rare ideograph") << QStringLiteral("龘") << Refusal::None;
 }
 
 void TestCharacterLookup::inputCheck()
 {
     QFETCH(QString, c);
-    QFETCH(bool, refused);
-    QCOMPARE(isRefusedCharacter(c.at(0)), refused);
+    QFETCH(Refusal, refusal);
+    QCOMPARE(refusalOf(c.at(0)), refusal);
+    QCOMPARE(isRefusedCharacter(c.at(0)), refusal != Refusal::None);
 }
 
 void TestCharacterLookup::lookUp_data()
