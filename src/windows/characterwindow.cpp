@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace
@@ -89,8 +91,11 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
     m_text1 = new QLineEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setGeometry(88, 99, 29, 19);
-    m_text1->setFont(songFont(12));
+    m_text1->setFont(songFont(11));
     m_text1->setAlignment(Qt::AlignCenter);
+    // The Song face reserves more room above a character than below; lift the text so that
+    // the character sits in the middle of the small box instead of being cut at its foot.
+    m_text1->setTextMargins(0, -3, 0, 0);
     connect(m_text1, &QLineEdit::returnPressed, this,
             [this] { lookUp(LookupProfile::characterWindow()); });
 
@@ -129,13 +134,19 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
             m_text2[i] = new QLineEdit(this);
             m_text2[i]->setReadOnly(true);
             m_text2[i]->setAlignment(Qt::AlignCenter);
+            m_text2[i]->setTextMargins(0, -4, 0, 0); // as the input box: room for g and y
             m_text2[i]->setFrame(false);
             box = m_text2[i];
         }
         box->setObjectName(QStringLiteral("Text2_%1").arg(i));
         box->setProperty("box", true);
-        box->setGeometry(kBoxes[i]);
-        box->setFont(songFont(10.5));
+        // The Song face's line is taller than the 15 pixels the boxes had; each box fills the
+        // frame drawn for it instead, a pixel more above and below.
+        box->setGeometry(kBoxes[i].adjusted(0, -1, 0, 1));
+        // The Song face's Latin letters are wider than half a character: a four-letter code and
+        // a six-letter reading fit their narrow boxes only a little smaller.
+        const bool latin = i == CharacterDisplay::InputCode || i == CharacterDisplay::Reading;
+        box->setFont(songFont(latin ? 9.5 : 10.5));
         box->setFocusPolicy(Qt::ClickFocus);
     }
 
@@ -257,6 +268,12 @@ void CharacterWindow::showEntry(const CharacterDisplay &entry)
         m_text2[i]->setText(entry.boxes[i]);
     m_strokeOrder->setPlainText(entry.boxes[CharacterDisplay::StrokeOrder]);
     m_strokeOrder->setAlignment(Qt::AlignCenter);
+    // One line of strokes fits the box without a scroll bar; longer ones scroll line by line.
+    QTextCursor all(m_strokeOrder->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat line;
+    line.setLineHeight(16, QTextBlockFormat::FixedHeight);
+    all.mergeBlockFormat(line);
 }
 
 void CharacterWindow::clearBoxes()

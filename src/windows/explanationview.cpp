@@ -132,12 +132,17 @@ void ExplanationView::setAnnotatedText(const QString &text)
     QTextBlock block = document()->begin();
     while (block.isValid() && block.next().isValid()) {
         const QTextBlock characters = block.next();
-        alignPair(block, characters, metrics);
-        // The syllables sit close over their characters; the pairs stand apart.
-        QTextCursor cursor(characters);
-        QTextBlockFormat below;
-        below.setBottomMargin(metrics.height() * 0.45);
-        cursor.mergeBlockFormat(below);
+        // The syllables sit close over their characters; the pairs stand apart. The empty pair
+        // of a blank line is a half line's gap, not two lines.
+        QTextBlockFormat spacing;
+        if (block.text().isEmpty() && characters.text().isEmpty()) {
+            spacing.setLineHeight(25, QTextBlockFormat::ProportionalHeight);
+            QTextCursor(block).mergeBlockFormat(spacing);
+        } else {
+            alignPair(block, characters, metrics);
+            spacing.setBottomMargin(metrics.height() * 0.4);
+        }
+        QTextCursor(characters).mergeBlockFormat(spacing);
         block = characters.next();
     }
     edit.endEditBlock();
