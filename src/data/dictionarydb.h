@@ -70,7 +70,6 @@ public:
     // record, no such field, or the field is Null. A BLOB field is read as UTF-16LE text.
     std::optional<QString> fieldText(const QString &name);
     std::optional<QString> fieldText(int ordinal);
-    QStringList fieldNames() const { return m_columns; }
 
 private:
     sqlite3_stmt *prepare(const QString &sql);

@@ -72,7 +72,6 @@ LookupOutcome LookUpCharacter(DictionaryDb &db, const QString &input, const Look
     // Every further record meets the same criterion as the first. (An equality with the bare
     // character can never hold for a two-character hanzi, and would hide a character's further
     // readings when it is picked from the stroke index.)
-    const Criterion &further = first;
 
     db.setRecordSource(RecordSource::wholeTable(Tables::zi));
     db.refresh();
@@ -92,7 +91,7 @@ LookupOutcome LookUpCharacter(DictionaryDb &db, const QString &input, const Look
     // A record without an explanation adds nothing, not even a separator.
     QString joined = decodedExplanation(db, keys).value_or(QString());
     for (int n = 1; n < kJoinLimit; ++n) {
-        db.FindNext(further);
+        db.FindNext(first);
         if (db.NoMatch())
             break;
         if (const auto text = decodedExplanation(db, keys))

@@ -195,11 +195,6 @@ QPushButton *CharacterWindow::addButton(const QString &name, const QString &capt
     return b;
 }
 
-QString CharacterWindow::inputText() const
-{
-    return m_text1->text();
-}
-
 void CharacterWindow::load()
 {
     // Without a readable data.db the window still opens; every look-up then says "not found".
@@ -213,7 +208,6 @@ void CharacterWindow::load()
     m_db.MoveLast();
     m_label3->setText(QStringLiteral("单字数据量： ") + QString::number(m_db.RecordCount()));
     m_db.MoveFirst();
-    m_loaded = true;
 }
 
 void CharacterWindow::unloadStep()

@@ -36,8 +36,6 @@ public:
     // that index's profile. True when an entry was shown (the index window then hides itself).
     bool lookUpFromIndex(const QString &character, const LookupProfile &profile);
 
-    QString inputText() const;
-
 protected:
     void load() override;
     void unloadStep() override;
@@ -57,7 +55,6 @@ private:
     DictionaryDb m_db;
     EntryTables m_tables;
     QString m_wordTable; // the readings of two-character words, for the annotation
-    bool m_loaded = false;
 
     QLineEdit *m_text1 = nullptr;
     std::array<QLineEdit *, 6> m_text2{}; // Text2(0) … Text2(5)
