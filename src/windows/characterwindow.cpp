@@ -130,6 +130,7 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
             m_strokeOrder->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             m_strokeOrder->document()->setDocumentMargin(0);
             box = m_strokeOrder;
+            setStrokeOrder(QString());
         } else {
             m_text2[i] = new QLineEdit(this);
             m_text2[i]->setReadOnly(true);
@@ -260,7 +261,12 @@ void CharacterWindow::showEntry(const CharacterDisplay &entry)
     setCurrentEntryText(entry.explanation);
     for (int i = 0; i < 6; ++i)
         m_text2[i]->setText(entry.boxes[i]);
-    m_strokeOrder->setPlainText(entry.boxes[CharacterDisplay::StrokeOrder]);
+    setStrokeOrder(entry.boxes[CharacterDisplay::StrokeOrder]);
+}
+
+void CharacterWindow::setStrokeOrder(const QString &strokes)
+{
+    m_strokeOrder->setPlainText(strokes);
     m_strokeOrder->setAlignment(Qt::AlignCenter);
     // One line of strokes fits the box without a scroll bar; longer ones scroll line by line.
     QTextCursor all(m_strokeOrder->document());
@@ -274,7 +280,7 @@ void CharacterWindow::clearBoxes()
 {
     for (QLineEdit *box : m_text2)
         box->clear();
-    m_strokeOrder->clear();
+    setStrokeOrder(QString());
 }
 
 void CharacterWindow::step(bool forward)

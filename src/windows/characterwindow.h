@@ -46,6 +46,7 @@ private:
     bool lookUp(const LookupProfile &profile);
     void showEntry(const CharacterDisplay &entry);
     void clearBoxes();
+    void setStrokeOrder(const QString &strokes);
     void step(bool forward);
     void lookUpAtCaret(int position);
     void openRelated(const QString &window);

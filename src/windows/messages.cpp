@@ -2,6 +2,7 @@
 
 #include "skinart.h"
 
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -12,6 +13,7 @@ std::unique_ptr<QMessageBox> BoxMessages::makeBox(QWidget *owner, const QString 
     auto box =
         std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
     box->button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box->button(QMessageBox::Ok)->setIcon(QIcon()); // the style's arrow blurs when scaled
     // The style's own icons are small bitmaps that blur when scaled; ours are drawn for the
     // screen's pixel density.
     const int side = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box.get());
