@@ -136,30 +136,29 @@ void TestCharacterLookup::lookUp_data()
     QTest::addColumn<QString>("inputAfter");
     QTest::addColumn<QString>("explanation");
     const auto sep = kSeparator + kCrLf + kCrLf;
-    QTest::newRow("empty") << QString() << int(LookupOutcome::Kind::EmptyInput) << QString()
-                           << QString();
-    QTest::newRow("letter") << QStringLiteral("ab") << int(LookupOutcome::Kind::Refused)
-                            << QStringLiteral("a") << QString();
-    QTest::newRow("not in the table") << QStringLiteral("龘") << int(LookupOutcome::Kind::NotFound)
-                                      << QStringLiteral("龘") << QString();
-    QTest::newRow("two characters typed")
-        << QStringLiteral("你好") << int(LookupOutcome::Kind::Shown) << QStringLiteral("你")
-        << QStringLiteral("你");
-    QTest::newRow("three records")
-        << QStringLiteral("好") << int(LookupOutcome::Kind::Shown) << QStringLiteral("好")
-        << QStringLiteral("好1") + sep + QStringLiteral("好2") + sep + QStringLiteral("好3");
+    const int empty = int(LookupOutcome::Kind::EmptyInput);
+    const int refused = int(LookupOutcome::Kind::Refused);
+    const int notFound = int(LookupOutcome::Kind::NotFound);
+    const int shown = int(LookupOutcome::Kind::Shown);
     QString seven = QStringLiteral("多1");
     for (int i = 2; i <= 7; ++i)
         seven += sep + QStringLiteral("多%1").arg(i);
+    // clang-format off
+    QTest::newRow("empty")                << QString()              << empty    << QString()              << QString();
+    QTest::newRow("letter")               << QStringLiteral("ab")   << refused  << QStringLiteral("a")    << QString();
+    QTest::newRow("not in the table")     << QStringLiteral("龘")   << notFound << QStringLiteral("龘")   << QString();
+    QTest::newRow("two characters typed") << QStringLiteral("你好") << shown    << QStringLiteral("你")   << QStringLiteral("你");
+    QTest::newRow("three records")        << QStringLiteral("好")   << shown    << QStringLiteral("好")
+        << QStringLiteral("好1") + sep + QStringLiteral("好2") + sep + QStringLiteral("好3");
     QTest::newRow("nine records, seven shown")
-        << QStringLiteral("多") << int(LookupOutcome::Kind::Shown) << QStringLiteral("多") << seven;
+                                          << QStringLiteral("多")   << shown    << QStringLiteral("多")   << seven;
     // Found at either place of hanzi; the Null explanation adds no separator.
     QTest::newRow("first or second place, Null skipped")
-        << QStringLiteral("银") << int(LookupOutcome::Kind::Shown) << QStringLiteral("银")
-        << QStringLiteral("not the end") + sep + QStringLiteral("银1") + sep +
-               QStringLiteral("银3");
-    QTest::newRow("formatted") << QStringLiteral("一") << int(LookupOutcome::Kind::Shown)
-                               << QStringLiteral("一") << QStringLiteral("\r\n\r\n⒈数目。");
+                                          << QStringLiteral("银")   << shown    << QStringLiteral("银")
+        << QStringLiteral("not the end") + sep + QStringLiteral("银1") + sep + QStringLiteral("银3");
+    QTest::newRow("formatted")            << QStringLiteral("一")   << shown    << QStringLiteral("一")
+        << QStringLiteral("\r\n\r\n⒈数目。");
+    // clang-format on
 }
 
 void TestCharacterLookup::lookUp()
