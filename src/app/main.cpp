@@ -7,7 +7,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("yanlan"));
-    QApplication::setApplicationDisplayName(QStringLiteral("砚澜汉语电子字典"));
+    // No display name: the desktop would append it to every window title, so that a message
+    // titled "查询" would read "查询 — 砚澜汉语电子字典".
     QApplication::setApplicationVersion(QStringLiteral(YANLAN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("yanlan"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/skins/yanlan.svg")));

@@ -37,44 +37,120 @@ bool takeValue(QStringList &args, const QString &option, QString *value, bool *b
     return true;
 }
 
-void printNotice(const Notice &notice)
+// What each answer is, in the "status" field of its JSON object.
+const QString kStatus = QStringLiteral("status");
+const QString kFound = QStringLiteral("found");
+const QString kNotFound = QStringLiteral("notFound");
+
+// An answer that is not an entry: one line on standard error, or one JSON object.
+int printNothing(const CliOptions &options, const QString &status, const QString &message,
+                 const QJsonObject &more = {})
 {
-    err() << notice.title << "：" << readableLines(notice.text) << "\n";
-    err().flush();
+    if (options.json) {
+        QJsonObject o = more;
+        o[kStatus] = status;
+        o[QStringLiteral("message")] = message;
+        printJson(o);
+    } else {
+        err() << readableLines(message).simplified() << "\n";
+        err().flush();
+    }
+    return NotFound;
 }
 
-bool openDictionary(DictionaryDb &db)
+int printNotice(const CliOptions &options, const QString &status, const Notice &notice)
+{
+    return printNothing(options, status, notice.title + QStringLiteral("：") + notice.text);
+}
+
+bool openDictionary(const CliOptions &options, DictionaryDb &db)
 {
     if (db.open(dataFilePath(QStringLiteral("data.db")), Settings::databasePassword()) ==
         DictionaryDb::OpenStatus::Ok)
         return true;
-    err() << "yanlan-cli：无法打开词典数据 data.db\n";
-    err().flush();
+    printNothing(options, QStringLiteral("error"),
+                 QStringLiteral("yanlan-cli：无法打开词典数据 data.db"));
     return false;
 }
 
-void printEntry(const CliOptions &options, const CharacterEntry &e)
+// The first whole character of the input: a character outside the basic plane is two code units.
+QString firstCharacter(const QString &input)
+{
+    const int units =
+        input.size() > 1 && input.at(0).isHighSurrogate() && input.at(1).isLowSurrogate() ? 2 : 1;
+    return input.left(units);
+}
+
+// The window refuses such input without a word; the terminal says what it refused and why.
+int printRefusal(const CliOptions &options, const QString &input, Refusal refusal)
+{
+    const QString c = firstCharacter(input);
+    QString why, reason;
+    switch (refusal) {
+    case Refusal::HalfWidth:
+        why = QStringLiteral("半角的字母、数字、空格和符号不是汉字");
+        reason = QStringLiteral("halfWidth");
+        break;
+    case Refusal::FullWidth:
+        why = QStringLiteral("全角的符号、字母和数字不是汉字");
+        reason = QStringLiteral("fullWidth");
+        break;
+    case Refusal::OutsideCodePage:
+        why = QStringLiteral("它不在字典所用的 GBK 字符集里");
+        reason = QStringLiteral("outsideCodePage");
+        break;
+    case Refusal::LineBreak:
+        why = QStringLiteral("换行不是汉字");
+        reason = QStringLiteral("lineBreak");
+        break;
+    case Refusal::None:
+        break;
+    }
+    const QString shown = refusal == Refusal::LineBreak ? QStringLiteral("换行") : c;
+    return printNothing(options, QStringLiteral("refused"),
+                        QStringLiteral("yanlan-cli：不查“%1”：%2").arg(shown, why),
+                        {{QStringLiteral("input"), c}, {QStringLiteral("reason"), reason}});
+}
+
+// `input` is the text as given; the look-up keeps only its first code unit.
+int printOutcome(const CliOptions &options, const LookupOutcome &outcome, const QString &input)
+{
+    switch (outcome.kind) {
+    case LookupOutcome::Kind::Shown:
+        return Found;
+    case LookupOutcome::Kind::Refused:
+        return printRefusal(options, input, outcome.refusal);
+    case LookupOutcome::Kind::EmptyInput:
+        return printNotice(options, QStringLiteral("empty"), *outcome.notice);
+    case LookupOutcome::Kind::NotFound:
+        return printNotice(options, kNotFound, *outcome.notice);
+    }
+    return NotFound;
+}
+
+void printEntry(const CliOptions &options, const CharacterDisplay &e)
 {
     const auto &b = e.boxes;
     if (options.json) {
-        printJson({{QStringLiteral("char"), e.character},
+        printJson({{kStatus, kFound},
+                   {QStringLiteral("char"), e.character},
                    {QStringLiteral("explanation"), e.explanation},
-                   {QStringLiteral("radical"), b[CharacterEntry::Radical]},
-                   {QStringLiteral("radicalStrokes"), b[CharacterEntry::RadicalStrokes]},
-                   {QStringLiteral("totalStrokes"), b[CharacterEntry::TotalStrokes]},
-                   {QStringLiteral("residualStrokes"), b[CharacterEntry::ResidualStrokes]},
-                   {QStringLiteral("pinyin"), b[CharacterEntry::Reading]},
-                   {QStringLiteral("inputCode"), b[CharacterEntry::InputCode]},
-                   {QStringLiteral("strokeOrder"), b[CharacterEntry::StrokeOrder]}});
+                   {QStringLiteral("radical"), b[CharacterDisplay::Radical]},
+                   {QStringLiteral("radicalStrokes"), b[CharacterDisplay::RadicalStrokes]},
+                   {QStringLiteral("totalStrokes"), b[CharacterDisplay::TotalStrokes]},
+                   {QStringLiteral("residualStrokes"), b[CharacterDisplay::ResidualStrokes]},
+                   {QStringLiteral("pinyin"), b[CharacterDisplay::Reading]},
+                   {QStringLiteral("inputCode"), b[CharacterDisplay::InputCode]},
+                   {QStringLiteral("strokeOrder"), b[CharacterDisplay::StrokeOrder]}});
         return;
     }
-    out() << "【" << e.character << "】 " << b[CharacterEntry::Reading] << "\n"
-          << "部首：" << b[CharacterEntry::Radical] << "　部首笔画："
-          << b[CharacterEntry::RadicalStrokes] << "　部首外笔画："
-          << b[CharacterEntry::ResidualStrokes] << "　总笔画：" << b[CharacterEntry::TotalStrokes]
-          << "\n"
-          << "五笔字型码：" << b[CharacterEntry::InputCode] << "　笔顺："
-          << b[CharacterEntry::StrokeOrder] << "\n"
+    out() << "【" << e.character << "】 " << b[CharacterDisplay::Reading] << "\n"
+          << "部首：" << b[CharacterDisplay::Radical] << "　部首笔画："
+          << b[CharacterDisplay::RadicalStrokes] << "　部首外笔画："
+          << b[CharacterDisplay::ResidualStrokes] << "　总笔画："
+          << b[CharacterDisplay::TotalStrokes] << "\n"
+          << "五笔字型码：" << b[CharacterDisplay::InputCode] << "　笔顺："
+          << b[CharacterDisplay::StrokeOrder] << "\n"
           << readableLines(e.explanation).trimmed() << "\n";
     out().flush();
 }
@@ -87,40 +163,34 @@ int runZi(const CliOptions &options, QStringList args)
     if (args.size() != 1 || (next && previous))
         return usageError(QStringLiteral("zi 需要一个字"));
     DictionaryDb db;
-    if (!openDictionary(db))
+    if (!openDictionary(options, db))
         return NotFound;
     const EntryTables tables = EntryTables::embedded();
     const KeyPair keys = Settings::characterKeys();
     LookupOutcome outcome =
         LookUpCharacter(db, args.first(), LookupProfile::characterWindow(), tables, keys);
-    if (outcome.kind != LookupOutcome::Kind::Shown) {
-        if (outcome.notice)
-            printNotice(*outcome.notice);
-        return NotFound;
-    }
+    if (outcome.kind != LookupOutcome::Kind::Shown)
+        return printOutcome(options, outcome, args.first());
     if (next || previous) {
         const StepOutcome step =
             stepRecord(db, next ? StepDirection::Next : StepDirection::Previous);
         if (step.kind == StepOutcome::Kind::Edge)
-            printNotice(step.notice);
+            return printNotice(options, QStringLiteral("edge"), step.notice);
         if (step.kind != StepOutcome::Kind::Character)
-            return NotFound;
+            return printNothing(options, kNotFound, QStringLiteral("yanlan-cli：这条记录没有字"));
         outcome =
             LookUpCharacter(db, step.character, LookupProfile::characterWindow(), tables, keys);
-        if (outcome.kind != LookupOutcome::Kind::Shown) {
-            if (outcome.notice)
-                printNotice(*outcome.notice);
-            return NotFound;
-        }
+        if (outcome.kind != LookupOutcome::Kind::Shown)
+            return printOutcome(options, outcome, step.character);
     }
     printEntry(options, outcome.entry);
     return Found;
 }
 
-void printText(const CliOptions &options, const QString &field, const QString &text)
+void printText(const CliOptions &options, const QString &field, const QString &text, bool found)
 {
     if (options.json) {
-        printJson({{field, text}});
+        printJson({{kStatus, found ? kFound : kNotFound}, {field, text}});
         return;
     }
     QString lines = readableLines(text);
@@ -139,7 +209,7 @@ int runPy(const CliOptions &options, QStringList args)
     const QString table = characterReadingTable();
     const QString reading = oneCharacter ? CharacterReading(table, args.first()).value_or(QString())
                                          : TextReading(table, args.first());
-    printText(options, QStringLiteral("pinyin"), reading);
+    printText(options, QStringLiteral("pinyin"), reading, !reading.isEmpty());
     return reading.isEmpty() ? NotFound : Found;
 }
 
@@ -170,8 +240,9 @@ int runZhuyin(const CliOptions &options, QStringList args)
         Annotate(source, variant, characterReadingTable(),
                  variant != AnnotationVariant::IdiomWindow ? polyphonicWordTable() : QString())
             .value_or(QString());
-    printText(options, QStringLiteral("text"), text);
-    return text.trimmed().isEmpty() ? NotFound : Found;
+    const bool found = !text.trimmed().isEmpty();
+    printText(options, QStringLiteral("text"), text, found);
+    return found ? Found : NotFound;
 }
 
 } // namespace

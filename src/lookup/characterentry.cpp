@@ -24,18 +24,18 @@ int leadingNumber(const QString &text)
 std::array<QString, 7> characterAttributes(const QString &x, const EntryTables &tables)
 {
     std::array<QString, 7> boxes;
-    boxes[CharacterEntry::TotalStrokes] = tables.attributes.StrokeCountOf(x);
+    boxes[CharacterDisplay::TotalStrokes] = tables.attributes.StrokeCountOf(x);
     const AttributeTables::Radical radical = tables.attributes.RadicalOf(x);
-    boxes[CharacterEntry::Radical] = radical.radical;
-    boxes[CharacterEntry::ResidualStrokes] = radical.residual;
-    if (!boxes[CharacterEntry::ResidualStrokes].isEmpty() &&
-        !boxes[CharacterEntry::TotalStrokes].isEmpty()) {
-        boxes[CharacterEntry::RadicalStrokes] =
-            QString::number(leadingNumber(boxes[CharacterEntry::TotalStrokes]) -
-                            leadingNumber(boxes[CharacterEntry::ResidualStrokes]));
+    boxes[CharacterDisplay::Radical] = radical.radical;
+    boxes[CharacterDisplay::ResidualStrokes] = radical.residual;
+    if (!boxes[CharacterDisplay::ResidualStrokes].isEmpty() &&
+        !boxes[CharacterDisplay::TotalStrokes].isEmpty()) {
+        boxes[CharacterDisplay::RadicalStrokes] =
+            QString::number(leadingNumber(boxes[CharacterDisplay::TotalStrokes]) -
+                            leadingNumber(boxes[CharacterDisplay::ResidualStrokes]));
     }
-    boxes[CharacterEntry::InputCode] = tables.attributes.InputCodeOf(x);
-    boxes[CharacterEntry::Reading] = CharacterReading(tables.readings, x).value_or(QString());
-    boxes[CharacterEntry::StrokeOrder] = tables.attributes.StrokeOrderOf(x);
+    boxes[CharacterDisplay::InputCode] = tables.attributes.InputCodeOf(x);
+    boxes[CharacterDisplay::Reading] = CharacterReading(tables.readings, x).value_or(QString());
+    boxes[CharacterDisplay::StrokeOrder] = tables.attributes.StrokeOrderOf(x);
     return boxes;
 }

@@ -16,7 +16,7 @@ struct EntryTables {
 
 // What the character window shows for one entry: the formatted explanation and the seven
 // attribute boxes, indexed as the window's boxes are.
-struct CharacterEntry {
+struct CharacterDisplay {
     enum Box {
         Radical = 0,         // "部首": one form, or two joined by "|" (亻|人)
         ResidualStrokes = 1, // "部首外笔画"

@@ -21,12 +21,28 @@ std::optional<QString> decodedExplanation(DictionaryDb &db, KeyPair keys)
 
 } // namespace
 
-bool isRefusedCharacter(QChar c)
+Notice emptyInputNotice()
+{
+    return Notice{Notice::Icon::Error, QStringLiteral("查询"),
+                  QStringLiteral("请输入要查询的字！")};
+}
+
+Refusal refusalOf(QChar c)
 {
     const int code = characterCode(c);
     const int unsignedCode = code & 0xffff;
-    return (code >= 32 && code <= 122) || (unsignedCode >= 0xa1a1 && unsignedCode <= 0xa8b9) ||
-           code == 13 || code == 10;
+    if (code == 13 || code == 10)
+        return Refusal::LineBreak;
+    if (code >= 32 && code <= 122) // "?" stands for every character the code page lacks
+        return c.unicode() < 0x80 ? Refusal::HalfWidth : Refusal::OutsideCodePage;
+    if (unsignedCode >= 0xa1a1 && unsignedCode <= 0xa8b9)
+        return Refusal::FullWidth;
+    return Refusal::None;
+}
+
+bool isRefusedCharacter(QChar c)
+{
+    return refusalOf(c) != Refusal::None;
 }
 
 LookupOutcome LookUpCharacter(DictionaryDb &db, const QString &input, const LookupProfile &profile,
@@ -37,12 +53,12 @@ LookupOutcome LookUpCharacter(DictionaryDb &db, const QString &input, const Look
     if (profile.checkInput) {
         if (input.isEmpty()) {
             out.kind = LookupOutcome::Kind::EmptyInput;
-            out.notice = Notice{Notice::Icon::Error, QStringLiteral("查询"),
-                                QStringLiteral("请输入要查询的字！")};
+            out.notice = emptyInputNotice();
             return out;
         }
         out.input = input.left(1);
-        if (isRefusedCharacter(out.input.at(0))) {
+        out.refusal = refusalOf(out.input.at(0));
+        if (out.refusal != Refusal::None) {
             out.kind = LookupOutcome::Kind::Refused;
             return out;
         }
@@ -56,7 +72,6 @@ LookupOutcome LookUpCharacter(DictionaryDb &db, const QString &input, const Look
     // Every further record meets the same criterion as the first. (An equality with the bare
     // character can never hold for a two-character hanzi, and would hide a character's further
     // readings when it is picked from the stroke index.)
-    const Criterion &further = first;
 
     db.setRecordSource(RecordSource::wholeTable(Tables::zi));
     db.refresh();
@@ -76,7 +91,7 @@ LookupOutcome LookUpCharacter(DictionaryDb &db, const QString &input, const Look
     // A record without an explanation adds nothing, not even a separator.
     QString joined = decodedExplanation(db, keys).value_or(QString());
     for (int n = 1; n < kJoinLimit; ++n) {
-        db.FindNext(further);
+        db.FindNext(first);
         if (db.NoMatch())
             break;
         if (const auto text = decodedExplanation(db, keys))

@@ -3,9 +3,25 @@
 #include "characterlookup.h"
 #include "datanames.h"
 
+namespace
+{
+QString characterOfCurrentRecord(DictionaryDb &db)
+{
+    return db.fieldText(Fields::hanzi).value_or(QString()).mid(1, 1);
+}
+} // namespace
+
 StepOutcome stepRecord(DictionaryDb &db, StepDirection direction)
 {
     StepOutcome out;
+    if (direction == StepDirection::Previous) {
+        // Back to the first record of the entry on display, so that the move leaves the entry
+        // instead of landing on one of its own records and showing it again.
+        const QString shown = db.hasCurrent() ? characterOfCurrentRecord(db) : QString();
+        if (!shown.isEmpty())
+            db.FindFirst(
+                Criterion::like(Fields::hanzi, QLatin1Char('*') + shown + QLatin1Char('*')));
+    }
     // A move that starts at an edge fails; the edge flag stays set and the message comes again.
     if (direction == StepDirection::Previous)
         db.MovePrevious();
@@ -19,8 +35,7 @@ StepOutcome stepRecord(DictionaryDb &db, StepDirection direction)
                                                         : QStringLiteral("已到字典的结尾处！")};
         return out;
     }
-    const QString hanzi = db.fieldText(Fields::hanzi).value_or(QString());
-    out.character = hanzi.mid(1, 1);
+    out.character = characterOfCurrentRecord(db);
     out.kind = out.character.isEmpty() ? StepOutcome::Kind::Nothing : StepOutcome::Kind::Character;
     return out;
 }

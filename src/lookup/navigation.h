@@ -5,9 +5,10 @@
 
 #include <QString>
 
-// Previous and next record of the character window: a move from where the last look-up left the
-// connection. The caller empties the attribute boxes first, then shows the notice or looks up the
-// character.
+// Previous and next of the character window. Next moves on from where the last look-up left the
+// connection (the last record it reached); previous moves back from the first record of the
+// entry on display, so that repeated presses walk back to the start of the table. The caller
+// empties the attribute boxes first, then shows the notice or looks up the character.
 struct StepOutcome {
     enum class Kind {
         Character, // look up `character` with the character window's profile

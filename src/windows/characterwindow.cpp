@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace
@@ -58,6 +60,7 @@ QScrollBar::handle:vertical:hover { background: #b23a2e; }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
 QLabel#Label3 { color: #6f6253; background: transparent; }
+QLabel#homePage { color: #8c8070; background: transparent; }
 )";
 
 // The attribute boxes by index, with their places on the page.
@@ -86,8 +89,11 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
     m_text1 = new QLineEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setGeometry(88, 99, 29, 19);
-    m_text1->setFont(songFont(12));
+    m_text1->setFont(songFont(11));
     m_text1->setAlignment(Qt::AlignCenter);
+    // The Song face reserves more room above a character than below; lift the text so that
+    // the character sits in the middle of the small box instead of being cut at its foot.
+    m_text1->setTextMargins(0, -3, 0, 0);
     connect(m_text1, &QLineEdit::returnPressed, this,
             [this] { lookUp(LookupProfile::characterWindow()); });
 
@@ -122,17 +128,24 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
             m_strokeOrder->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             m_strokeOrder->document()->setDocumentMargin(0);
             box = m_strokeOrder;
+            setStrokeOrder(QString());
         } else {
             m_text2[i] = new QLineEdit(this);
             m_text2[i]->setReadOnly(true);
             m_text2[i]->setAlignment(Qt::AlignCenter);
+            m_text2[i]->setTextMargins(0, -4, 0, 0); // as the input box: room for g and y
             m_text2[i]->setFrame(false);
             box = m_text2[i];
         }
         box->setObjectName(QStringLiteral("Text2_%1").arg(i));
         box->setProperty("box", true);
-        box->setGeometry(kBoxes[i]);
-        box->setFont(songFont(10.5));
+        // The Song face's line is taller than the 15 pixels the boxes had; each box fills the
+        // frame drawn for it instead, a pixel more above and below.
+        box->setGeometry(kBoxes[i].adjusted(0, -1, 0, 1));
+        // The Song face's Latin letters are wider than half a character: a four-letter code and
+        // a six-letter reading fit their narrow boxes only a little smaller.
+        const bool latin = i == CharacterDisplay::InputCode || i == CharacterDisplay::Reading;
+        box->setFont(songFont(latin ? 9.5 : 10.5));
         box->setFocusPolicy(Qt::ClickFocus);
     }
 
@@ -144,6 +157,14 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_view, &ExplanationView::doubleClicked, this, &CharacterWindow::lookUpAtCaret);
+
+    // The maker's home page under the product name, where the program has one.
+    auto *homePage = new QLabel(registry.services().homePage, this);
+    homePage->setObjectName(QStringLiteral("homePage"));
+    homePage->setGeometry(48, 68, 260, 15);
+    homePage->setAlignment(Qt::AlignCenter);
+    homePage->setFont(songFont(8));
+    homePage->setVisible(!homePage->text().isEmpty());
 
     m_label3 = new QLabel(this);
     m_label3->setObjectName(QStringLiteral("Label3"));
@@ -173,11 +194,6 @@ QPushButton *CharacterWindow::addButton(const QString &name, const QString &capt
     return b;
 }
 
-QString CharacterWindow::inputText() const
-{
-    return m_text1->text();
-}
-
 void CharacterWindow::load()
 {
     // Without a readable data.db the window still opens; every look-up then says "not found".
@@ -191,7 +207,6 @@ void CharacterWindow::load()
     m_db.MoveLast();
     m_label3->setText(QStringLiteral("单字数据量： ") + QString::number(m_db.RecordCount()));
     m_db.MoveFirst();
-    m_loaded = true;
 }
 
 void CharacterWindow::unloadStep()
@@ -237,22 +252,33 @@ bool CharacterWindow::lookUpFromIndex(const QString &character, const LookupProf
     return lookUp(profile);
 }
 
-void CharacterWindow::showEntry(const CharacterEntry &entry)
+void CharacterWindow::showEntry(const CharacterDisplay &entry)
 {
     m_annotation.cancel();
     m_view->setEntryText(entry.explanation);
     setCurrentEntryText(entry.explanation);
     for (int i = 0; i < 6; ++i)
         m_text2[i]->setText(entry.boxes[i]);
-    m_strokeOrder->setPlainText(entry.boxes[CharacterEntry::StrokeOrder]);
+    setStrokeOrder(entry.boxes[CharacterDisplay::StrokeOrder]);
+}
+
+void CharacterWindow::setStrokeOrder(const QString &strokes)
+{
+    m_strokeOrder->setPlainText(strokes);
     m_strokeOrder->setAlignment(Qt::AlignCenter);
+    // One line of strokes fits the box without a scroll bar; longer ones scroll line by line.
+    QTextCursor all(m_strokeOrder->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat line;
+    line.setLineHeight(16, QTextBlockFormat::FixedHeight);
+    all.mergeBlockFormat(line);
 }
 
 void CharacterWindow::clearBoxes()
 {
     for (QLineEdit *box : m_text2)
         box->clear();
-    m_strokeOrder->clear();
+    setStrokeOrder(QString());
 }
 
 void CharacterWindow::step(bool forward)
@@ -287,8 +313,7 @@ void CharacterWindow::openRelated(const QString &window)
 {
     const QString text = m_text1->text();
     if (text.isEmpty()) {
-        tell(Notice{Notice::Icon::Error, QStringLiteral("查询"),
-                    QStringLiteral("请输入要查询的字！")});
+        tell(emptyInputNotice());
         return;
     }
     if (window == WindowNames::cy) {

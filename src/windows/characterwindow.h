@@ -37,8 +37,6 @@ public:
     // that index's profile. True when an entry was shown (the index window then hides itself).
     bool lookUpFromIndex(const QString &character, const LookupProfile &profile);
 
-    QString inputText() const;
-
 protected:
     void load() override;
     void unloadStep() override;
@@ -47,8 +45,9 @@ private:
     QPushButton *addButton(const QString &name, const QString &caption, const QRect &geometry);
     // Runs the look-up on the input box and shows what it gives; true when an entry was shown.
     bool lookUp(const LookupProfile &profile);
-    void showEntry(const CharacterEntry &entry);
+    void showEntry(const CharacterDisplay &entry);
     void clearBoxes();
+    void setStrokeOrder(const QString &strokes);
     void step(bool forward);
     void lookUpAtCaret(int position);
     void openRelated(const QString &window);
@@ -58,7 +57,6 @@ private:
     DictionaryDb m_db;
     EntryTables m_tables;
     QString m_wordTable; // the readings of two-character words, for the annotation
-    bool m_loaded = false;
 
     QLineEdit *m_text1 = nullptr;
     std::array<QLineEdit *, 6> m_text2{}; // Text2(0) … Text2(5)

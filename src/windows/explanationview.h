@@ -16,8 +16,10 @@ public:
     // Shows a plain text (CR LF or CR line ends), with the line spacing the Song face needs.
     void setEntryText(const QString &text);
 
-    // Shows a pinyin annotation: pairs of lines whose columns must line up, so a face in which a
-    // Chinese character is exactly two Latin letters wide. The next entry goes back to the Song face.
+    // Shows a pinyin annotation (pairs of lines, the reading line first) with each syllable
+    // centred over its character, whatever the widths of the face's letters; the text itself is
+    // kept as it is. A pair never wraps: the view scrolls sideways where a pair is wider than it.
+    // The next entry is set as plain text again.
     void setAnnotatedText(const QString &text);
 
     // The character at a position of the document, or a null character past its end.
@@ -30,7 +32,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    void setSpacedText(const QString &text, const QFont &font, int lineHeight);
+    void setSpacedText(const QString &text, int lineHeight);
 
     QFont m_entryFont;
 };

@@ -5,10 +5,14 @@
 
 void installProgramFonts()
 {
-    const QStringList song = {QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
-                              QStringLiteral("Noto Sans CJK SC")};
+    // The mainland Song face first; the mainland sans face and a Western serif only for a glyph
+    // it lacks, so that no Japanese or Taiwanese glyph shapes slip in.
+    const QStringList song = {QStringLiteral("Noto Serif CJK SC"),
+                              QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Serif")};
     QFont::insertSubstitutions(QStringLiteral("宋体"), song);
     QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
+    // A picture drawn for the Taiwan-style Song face gets the mainland one where that is absent.
+    QFont::insertSubstitutions(QStringLiteral("AR PL UMing CN"), song);
     QFont font(QStringLiteral("宋体"));
     font.setPointSize(9);
     QApplication::setFont(font);

@@ -1,7 +1,7 @@
 #pragma once
 
-// Makes "宋体", the face every window and picture asks for, the Song face AR PL UMing CN, with
-// Noto Serif CJK SC (and Noto Sans CJK SC) where it lacks a glyph, and makes it the program's
-// own font. Without this the desktop's default would show Japanese glyph shapes for Chinese text.
-// Call once, after the application object exists.
+// Makes "宋体", the face every window asks for, the mainland Song face Noto Serif CJK SC (。 and ，
+// in the mainland shape, toned vowels and ɡ of the pinyin, a small l that is no 1), and makes it
+// the program's own font. Without this the desktop's default would show Japanese glyph shapes
+// for Chinese text. Call once, after the application object exists.
 void installProgramFonts();

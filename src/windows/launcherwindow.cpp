@@ -41,8 +41,12 @@ LauncherWindow::LauncherWindow(WindowRegistry &registry)
     hotSpot->show();
     hotSpot->raise();
 
-    auto *link = addBox(m_picture1, QStringLiteral("Label8"), QRect(66, 45, 223, 21), true);
+    // The link is drawn only where there is a home page to open.
+    const QRect linkPlace(66, 45, 223, 21);
+    auto *link = addBox(m_picture1, QStringLiteral("Label8"), linkPlace, true);
+    link->setPicture(kLit, linkPlace);
     link->setToolTip(QStringLiteral("登录砚澜软件客户服务网站"));
+    link->setVisible(!registry.services().homePage.isEmpty());
     connect(link, &PictureBox::clicked, this, [this] {
         if (AddressOpener *opener = this->registry().services().addresses)
             opener->open(this->registry().services().homePage);

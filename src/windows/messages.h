@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 // The one way a window tells the user about a problem: a modal box with an OK button, a title
@@ -18,8 +21,14 @@ public:
     virtual void show(QWidget *owner, const QString &title, const QString &text, Icon icon) = 0;
 };
 
+// The real boxes. The title stands alone: the program sets no application display name, which
+// the desktop would otherwise append to it ("查询 — …").
 class BoxMessages : public Messages
 {
 public:
     void show(QWidget *owner, const QString &title, const QString &text, Icon icon) override;
+
+    // The box that show() runs, for a look before it is shown.
+    static std::unique_ptr<QMessageBox> makeBox(QWidget *owner, const QString &title,
+                                                const QString &text, Icon icon);
 };

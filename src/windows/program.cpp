@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "datapaths.h"
+#include "settings.h"
 #include "windownames.h"
 
 #include "fonts.h"
@@ -20,7 +21,7 @@ Program::Program()
     services.addresses = &m_addresses;
     services.makeSpeech = [] { return std::make_unique<QtSpeech>(); };
     services.programFolder = dataFolder();
-    services.homePage = homePage();
+    services.homePage = Settings::homePage();
     m_registry = std::make_unique<WindowRegistry>(services);
     registerProgramWindows(*m_registry);
 }
@@ -39,9 +40,4 @@ void Program::start()
 QString Program::dataFolder()
 {
     return QFileInfo(dataFilePath(QStringLiteral("data.db"))).absolutePath();
-}
-
-QString Program::homePage()
-{
-    return QStringLiteral("https://yanlan.example.org/");
 }

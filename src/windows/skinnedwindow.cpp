@@ -33,8 +33,11 @@ SkinnedWindow::SkinnedWindow(WindowRegistry &registry, const QString &name, QWid
 {
     setObjectName(name);
     setWindowTitle(m_frame.caption);
+    // No hint that asks the window manager for decorations: a minimise or close button hint
+    // alone gets a system frame drawn above the picture's own. The customise hint keeps Qt from
+    // adding the default buttons to a top-level window; the drawn minimise button still works.
     Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::CustomizeWindowHint;
-    flags |= m_frame.inTaskbar ? Qt::Window | Qt::WindowMinimizeButtonHint : Qt::Tool;
+    flags |= m_frame.inTaskbar ? Qt::Window : Qt::Tool;
     setWindowFlags(flags);
     setFixedSize(m_frame.size);
     setMouseTracking(true);

@@ -39,7 +39,6 @@ public:
 
     // A later registration under the same name replaces the earlier one.
     void registerWindow(const QString &name, Factory factory);
-    bool isRegistered(const QString &name) const { return m_factories.contains(name); }
 
     State state(const QString &name) const;
     // The loaded window, or null.

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void annotation();
     void nothingFoundAndUsageErrors_data();
     void nothingFoundAndUsageErrors();
+    void everyJsonAnswerSaysWhatItIs_data();
+    void everyJsonAnswerSaysWhatItIs();
 };
 
 void TestCli::characterEntry()
@@ -76,11 +78,16 @@ void TestCli::nextAndPrevious()
     const QString after = json(next)[QStringLiteral("char")].toString();
     QCOMPARE(after.size(), 1);
     QVERIFY(after != QStringLiteral("好"));
-    // 好's records stand together: previous from the last of them lands on one of its own.
+    // Previous leaves 好's records, which stand together; next from there comes back to 好.
     const Run back = cli({QStringLiteral("--json"), QStringLiteral("zi"),
                           QStringLiteral("--previous"), QStringLiteral("好")});
     QCOMPARE(back.exitCode, 0);
-    QCOMPARE(json(back)[QStringLiteral("char")].toString(), QStringLiteral("好"));
+    const QString before = json(back)[QStringLiteral("char")].toString();
+    QCOMPARE(before.size(), 1);
+    QVERIFY(before != QStringLiteral("好"));
+    const Run again =
+        cli({QStringLiteral("--json"), QStringLiteral("zi"), QStringLiteral("--next"), before});
+    QCOMPARE(json(again)[QStringLiteral("char")].toString(), QStringLiteral("好"));
 }
 
 void TestCli::readings_data()
@@ -133,8 +140,16 @@ void TestCli::nothingFoundAndUsageErrors_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("stderrHolds");
+    // What the window refuses without a word, the terminal refuses with one line saying why.
     QTest::newRow("refused letter")
-        << QStringList{QStringLiteral("zi"), QStringLiteral("a")} << 1 << QString();
+        << QStringList{QStringLiteral("zi"), QStringLiteral("a")} << 1
+        << QStringLiteral("不查“a”：半角的字母、数字、空格和符号不是汉字\n");
+    QTest::newRow("refused full-width symbol")
+        << QStringList{QStringLiteral("zi"), QStringLiteral("，")} << 1
+        << QStringLiteral("不查“，”：全角的符号、字母和数字不是汉字\n");
+    QTest::newRow("refused outside the code page")
+        << QStringList{QStringLiteral("zi"), QStringLiteral("𠀀")} << 1
+        << QStringLiteral("不查“𠀀”：它不在字典所用的 GBK 字符集里\n");
     QTest::newRow("not in the dictionary")
         << QStringList{QStringLiteral("zi"), QString(QChar(0xfa0c))} << 1
         << QStringLiteral("没有找你所要查找的字！");
@@ -157,8 +172,47 @@ void TestCli::nothingFoundAndUsageErrors()
     const Run r = cli(args);
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY(r.out.isEmpty());
-    if (!stderrHolds.isEmpty())
-        QVERIFY2(r.err.contains(stderrHolds), qPrintable(r.err));
+    QVERIFY2(r.err.contains(stderrHolds), qPrintable(r.err));
+    if (exitCode == 1) // one line
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+}
+
+// With --json every answer is one JSON object that says what it is.
+void TestCli::everyJsonAnswerSaysWhatItIs_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("found") << QStringList{QStringLiteral("zi"), QStringLiteral("好")}
+                           << QStringLiteral("found");
+    QTest::newRow("not found") << QStringList{QStringLiteral("zi"), QString(QChar(0xfa0c))}
+                               << QStringLiteral("notFound");
+    QTest::newRow("refused") << QStringList{QStringLiteral("zi"), QStringLiteral("𠀀")}
+                             << QStringLiteral("refused");
+    QTest::newRow("empty") << QStringList{QStringLiteral("zi"), QString()}
+                           << QStringLiteral("empty");
+    QTest::newRow("reading") << QStringList{QStringLiteral("py"), QStringLiteral("好")}
+                             << QStringLiteral("found");
+    QTest::newRow("no reading") << QStringList{QStringLiteral("py"), QStringLiteral("--char"),
+                                               QStringLiteral("a")}
+                                << QStringLiteral("notFound");
+}
+
+void TestCli::everyJsonAnswerSaysWhatItIs()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, status);
+    const Run r = cli(QStringList{QStringLiteral("--json")} + args);
+    QCOMPARE(r.exitCode, status == QLatin1String("found") ? 0 : 1);
+    QCOMPARE(r.out.count(QLatin1Char('\n')), 1);
+    QVERIFY(r.err.isEmpty());
+    const QJsonObject o = json(r);
+    QCOMPARE(o[QStringLiteral("status")].toString(), status);
+    if (status != QLatin1String("found") && args.first() == QLatin1String("zi"))
+        QVERIFY(!o[QStringLiteral("message")].toString().isEmpty());
+    if (status == QLatin1String("refused")) {
+        QCOMPARE(o[QStringLiteral("input")].toString(), QStringLiteral("𠀀"));
+        QCOMPARE(o[QStringLiteral("reason")].toString(), QStringLiteral("outsideCodePage"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCli)

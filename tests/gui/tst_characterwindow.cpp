@@ -1,8 +1,11 @@
+#include "annotation.h"
+#include "annotationcells.h"
 #include "characterwindow.h"
 #include "currententry.h"
 #include "datadbwriter.h"
 #include "explanationview.h"
 #include "fakes.h"
+#include "readings.h"
 #include "settings.h"
 #include "skinnedwindow.h"
 #include "windowregistry.h"
@@ -13,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -32,11 +36,16 @@ private Q_SLOTS:
     void inputMessages_data();
     void inputMessages();
     void previousAndNextAtTheEdges();
+    void previousAndNextWalkTheTable_data();
+    void previousAndNextWalkTheTable();
     void doubleClick_data();
     void doubleClick();
     void readAloudAndUnload();
     void closingKeepsTheEntry();
     void annotationReplacesTheViewOnly();
+    void annotationLinesUp();
+    void homePageUnderTheName_data();
+    void homePageUnderTheName();
     void unreadableDatabaseSaysNotFound();
     void unloadedWhileAnnotating();
 
@@ -56,6 +65,7 @@ private:
         return m_registry->windowAs<CharacterWindow>(QStringLiteral("zi"));
     }
     void type(const QString &text);
+    void startWindow(const QString &homePage);
 
     QTemporaryDir m_dir;
     RecordingMessages m_messages;
@@ -72,6 +82,9 @@ void TestCharacterWindow::initTestCase()
     QVERIFY(w.addZi(QStringLiteral("y一"), QStringLiteral("一 yī⒈数目。")));
     QVERIFY(w.addZi(QStringLiteral("h好"), QStringLiteral("好 hǎo⒈美。见【好人】。～汉。")));
     QVERIFY(w.addZi(QStringLiteral("h好"), QStringLiteral("好 hào⒈喜爱。")));
+    QVERIFY(w.addZi(QStringLiteral("x行"), QStringLiteral("行 xínɡ⒈走。")));
+    QVERIFY(w.addZi(QStringLiteral("h行"), QStringLiteral("行 hánɡ⒈行列。")));
+    QVERIFY(w.addZi(QStringLiteral("x行"), QStringLiteral("行 xìnɡ⒈品行。")));
     QVERIFY(w.addZi(QStringLiteral("n你"), QStringLiteral("你 nǐ⒈称对方。")));
     QVERIFY(w.finish());
     qputenv("YANLAN_DATA_DIR", QFile::encodeName(m_dir.path()));
@@ -82,7 +95,15 @@ void TestCharacterWindow::init()
     m_messages.shown.clear();
     m_speech.clear();
     setCurrentEntryText(QString());
+    startWindow(QString());
+}
+
+void TestCharacterWindow::startWindow(const QString &homePage)
+{
+    m_registry.reset();
+    flushDeletes();
     WindowServices services;
+    services.homePage = homePage;
     services.messages = &m_messages;
     services.makeSpeech = [this] { return std::make_unique<FakeSpeech>(&m_speech); };
     m_registry = std::make_unique<WindowRegistry>(services);
@@ -93,7 +114,6 @@ void TestCharacterWindow::init()
         m_registry->registerWindow(n, [n](WindowRegistry &r) { return new SkinnedWindow(r, n); });
     }
     m_registry->showModeless(QStringLiteral("zi"));
-    QVERIFY(zi());
 }
 
 void TestCharacterWindow::cleanup()
@@ -124,7 +144,7 @@ void TestCharacterWindow::type(const QString &text)
 void TestCharacterWindow::typingAndEnterShowsTheEntry()
 {
     QCOMPARE(zi()->findChild<QLabel *>(QStringLiteral("Label3"))->text(),
-             QStringLiteral("单字数据量： 4"));
+             QStringLiteral("单字数据量： 7"));
     type(QStringLiteral("好人"));
     QCOMPARE(text1()->text(), QStringLiteral("好"));
     const QString text = view()->toPlainText();
@@ -188,11 +208,54 @@ void TestCharacterWindow::previousAndNextAtTheEdges()
     clickOn(button("xyt"));
     QCOMPARE(text1()->text(), QStringLiteral("好"));
     clickOn(button("xyt"));
+    QCOMPARE(text1()->text(), QStringLiteral("行"));
+    clickOn(button("xyt"));
     QCOMPARE(text1()->text(), QStringLiteral("你"));
     clickOn(button("xyt"));
     QCOMPARE(m_messages.shown.size(), 2);
     QCOMPARE(m_messages.shown[1].text, QStringLiteral("已到字典的结尾处！"));
     QVERIFY(view()->toPlainText().contains(QStringLiteral("称对方")));
+}
+
+// Entries of several records stand together (好 two, 行 three): every press leaves the entry on
+// display, and repeated presses reach the edge and its message, which a further press repeats.
+void TestCharacterWindow::previousAndNextWalkTheTable_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("shown"); // the character after each press, or the message
+    const QString first = QStringLiteral("已到字典的第一条记录！");
+    const QString end = QStringLiteral("已到字典的结尾处！");
+    QTest::newRow("previous from the last")
+        << QStringLiteral("你") << QStringLiteral("syt")
+        << QStringList{QStringLiteral("行"), QStringLiteral("好"), QStringLiteral("一"), first,
+                       first};
+    QTest::newRow("previous from a run")
+        << QStringLiteral("行") << QStringLiteral("syt")
+        << QStringList{QStringLiteral("好"), QStringLiteral("一"), first};
+    QTest::newRow("next from the first")
+        << QStringLiteral("一") << QStringLiteral("xyt")
+        << QStringList{QStringLiteral("好"), QStringLiteral("行"), QStringLiteral("你"), end, end};
+}
+
+void TestCharacterWindow::previousAndNextWalkTheTable()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, button);
+    QFETCH(QStringList, shown);
+    type(start);
+    for (const QString &expected : std::as_const(shown)) {
+        m_messages.shown.clear();
+        clickOn(this->button(qPrintable(button)));
+        if (expected.size() > 1) {
+            QCOMPARE(m_messages.shown.size(), 1);
+            QCOMPARE(m_messages.shown[0].text, expected);
+        } else {
+            QVERIFY(m_messages.shown.isEmpty());
+            QCOMPARE(text1()->text(), expected);
+            QVERIFY(view()->toPlainText().startsWith(expected));
+        }
+    }
 }
 
 void TestCharacterWindow::doubleClick_data()
@@ -268,6 +331,78 @@ void TestCharacterWindow::annotationReplacesTheViewOnly()
     QCOMPARE(CurrentEntryText(), entry);
     clickOn(button("zy")); // the same source gives the same text again
     QCOMPARE(view()->toPlainText(), annotated);
+}
+
+namespace
+{
+// Where a character of a laid-out line starts, in document coordinates.
+qreal xAt(const QTextBlock &block, int position)
+{
+    const QTextLayout *layout = block.layout();
+    return layout->position().x() + layout->lineForTextPosition(position).cursorToX(position);
+}
+} // namespace
+
+// Each syllable stands centred over its character however wide the face's letters are, a pair
+// of lines never wraps, and a pair wider than the view scrolls sideways. The text stays the
+// annotation's own.
+void TestCharacterWindow::annotationLinesUp()
+{
+    const QString entry =
+        QStringLiteral("有银行很好。一个人走在长长的街道上，装作没看见 ɡ a1 lóng。\r\n行装");
+    setCurrentEntryText(entry);
+    clickOn(button("zy"));
+    const QString annotated = *Annotate(entry, AnnotationVariant::CharacterWindow,
+                                        characterReadingTable(), polyphonicWordTable());
+    QCOMPARE(view()->toPlainText(),
+             QString(annotated).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+
+    const QFontMetricsF metrics(view()->document()->defaultFont());
+    int checked = 0;
+    for (QTextBlock top = view()->document()->begin(); top.isValid() && top.next().isValid();
+         top = top.next().next()) {
+        const QTextBlock bottom = top.next();
+        QCOMPARE(top.layout()->lineCount(), 1);
+        QCOMPARE(bottom.layout()->lineCount(), 1);
+        for (const AnnotationCell &c : annotationCells(top.text(), bottom.text())) {
+            if (c.characterLength == 0)
+                continue;
+            const QString syllable = top.text().mid(c.readingStart, c.readingLength);
+            const QString character = bottom.text().mid(c.characterStart, c.characterLength);
+            const qreal over = xAt(top, c.readingStart) + metrics.horizontalAdvance(syllable) / 2;
+            const qreal under =
+                xAt(bottom, c.characterStart) + metrics.horizontalAdvance(character) / 2;
+            QVERIFY2(qAbs(over - under) < 0.6,
+                     qPrintable(QStringLiteral("%1 over %2: %3 against %4")
+                                    .arg(syllable, character)
+                                    .arg(over)
+                                    .arg(under)));
+            ++checked;
+        }
+    }
+    QVERIFY(checked >= 30);
+    QVERIFY(view()->horizontalScrollBar()->maximum() > 0);
+
+    // The next entry wraps again as plain text.
+    type(QStringLiteral("你"));
+    QCOMPARE(view()->horizontalScrollBar()->maximum(), 0);
+}
+
+void TestCharacterWindow::homePageUnderTheName_data()
+{
+    QTest::addColumn<QString>("homePage");
+    QTest::newRow("none") << QString();
+    QTest::newRow("set") << QStringLiteral("https://zidian.yanlan.test/");
+}
+
+void TestCharacterWindow::homePageUnderTheName()
+{
+    QFETCH(QString, homePage);
+    startWindow(homePage);
+    const QLabel *label = zi()->findChild<QLabel *>(QStringLiteral("homePage"));
+    QVERIFY(label);
+    QCOMPARE(label->isVisible(), !homePage.isEmpty());
+    QCOMPARE(label->text(), homePage);
 }
 
 void TestCharacterWindow::unreadableDatabaseSaysNotFound()

@@ -490,7 +490,7 @@ void TestIndexWindows::handOff()
     }
     const char *characterList = window == QLatin1String("Form2") ? "List1" : "List2";
     choose(list(window, characterList), character);
-    QCOMPARE(zi->inputText(), character);
+    QCOMPARE(zi->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), character);
     if (notFound.isEmpty()) {
         QVERIFY(m_messages.shown.isEmpty());
         QCOMPARE(m_registry->state(window), State::Hidden);

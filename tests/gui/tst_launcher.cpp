@@ -36,6 +36,7 @@ private Q_SLOTS:
     void closeHotSpotEndsAtOnce();
     void aboutButtonReplaysTheSplash();
     void linkAndMinimise();
+    void noLinkWithoutAHomePage();
 
 private:
     LauncherWindow *startUp();
@@ -160,6 +161,7 @@ void TestLauncher::characterItemNeedsThePointerFirst()
     QCOMPARE(m_registry->state(QStringLiteral("zi")), State::Visible);
     QVERIFY(!QApplication::activeModalWidget());
     // The launcher stays usable beside it.
+    QVERIFY(control(QStringLiteral("Label8"))->isVisible());
     clickOn(control(QStringLiteral("Label8")));
     QCOMPARE(m_opener.opened.size(), 1);
 }
@@ -317,12 +319,16 @@ void TestLauncher::aboutButtonReplaysTheSplash()
     QVERIFY(startUp());
     auto *splash = m_registry->windowAs<SplashWindow>(QStringLiteral("about"));
     QVERIFY(splash);
-    QMetaObject::invokeMethod(splash->findChild<QTimer *>(QStringLiteral("Timer1")), "timeout");
-    QCOMPARE(splash->tickCounter(), 2);
+    // The timer is stepped by hand: a loaded machine may let a real tick through otherwise.
+    auto *timer = splash->findChild<QTimer *>(QStringLiteral("Timer1"));
+    timer->stop();
+    const int ticks = splash->tickCounter() + 1;
+    QMetaObject::invokeMethod(timer, "timeout");
+    QCOMPARE(splash->tickCounter(), ticks);
     // While it is up it only comes forward, its animation going on where it is.
     clickOn(control(QStringLiteral("Image8_0")));
     QCOMPARE(m_registry->windowAs<SplashWindow>(QStringLiteral("about")), splash);
-    QCOMPARE(splash->tickCounter(), 2);
+    QCOMPARE(splash->tickCounter(), ticks);
 
     m_registry->unload(QStringLiteral("about"));
     clickOn(control(QStringLiteral("Image8_0")));
@@ -344,6 +350,19 @@ void TestLauncher::linkAndMinimise()
     clickOn(control(QStringLiteral("Picture5")));
     QVERIFY(main->windowState() & Qt::WindowMinimized);
     QCOMPARE(m_registry->state(QStringLiteral("main")), State::Visible);
+}
+
+void TestLauncher::noLinkWithoutAHomePage()
+{
+    delete m_registry;
+    flushDeletes();
+    WindowServices services;
+    services.messages = &m_messages;
+    services.addresses = &m_opener;
+    m_registry = new WindowRegistry(services);
+    registerProgramWindows(*m_registry);
+    QVERIFY(startUp());
+    QVERIFY(!control(QStringLiteral("Label8"))->isVisible());
 }
 
 QTEST_MAIN(TestLauncher)

@@ -29,6 +29,8 @@ private Q_SLOTS:
 
     void frames_data();
     void frames();
+    void noWindowAsksForASystemFrame_data();
+    void noWindowAsksForASystemFrame();
     void closeImageFollowsThePointer_data();
     void closeImageFollowsThePointer();
     void closeTriggers_data();
@@ -117,6 +119,31 @@ void TestSkinnedWindow::frames()
     image->show();
     const QRect both = hotSpot->geometry().intersected(image->geometry());
     QCOMPARE(w->childAt(both.center()), imageOnTop ? image : hotSpot);
+}
+
+void TestSkinnedWindow::noWindowAsksForASystemFrame_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"main", "about", "zi", "ci", "cy", "Form2", "Form3", "bh", "qwjs",
+                             "fulu", "help", "readme"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A window manager draws a title bar and border for any of these hints, frameless or not.
+void TestSkinnedWindow::noWindowAsksForASystemFrame()
+{
+    QFETCH(QString, name);
+    SkinnedWindow *w = shown(name);
+    QVERIFY(w);
+    const Qt::WindowFlags flags = w->windowFlags();
+    QVERIFY(flags & Qt::FramelessWindowHint);
+    const Qt::WindowFlags decorations = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                        Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
+                                        Qt::WindowContextHelpButtonHint | Qt::WindowShadeButtonHint;
+    QCOMPARE(flags & decorations, Qt::WindowFlags());
+    // Without the customise hint Qt adds the default buttons to a top-level window.
+    if (w->windowType() == Qt::Window)
+        QVERIFY(flags & Qt::CustomizeWindowHint);
 }
 
 void TestSkinnedWindow::closeImageFollowsThePointer_data()
@@ -311,12 +338,16 @@ void TestSkinnedWindow::everyPictureIsSharpAtDoubleDensity()
 void TestSkinnedWindow::songFaceIsInstalled()
 {
     installProgramFonts();
-    QCOMPARE(QFontInfo(QFont(QStringLiteral("宋体"))).family(), QStringLiteral("AR PL UMing CN"));
-    QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("AR PL UMing CN"));
-    // What the Song face lacks comes from the simplified Chinese serif, not a Japanese face.
-    QVERIFY(QFontDatabase::families().contains(QStringLiteral("Noto Serif CJK SC")));
+    const QString mainlandSong = QStringLiteral("Noto Serif CJK SC");
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("宋体"))).family(), mainlandSong);
+    QCOMPARE(QFontInfo(QApplication::font()).family(), mainlandSong);
+    // What the Song face lacks comes from the simplified Chinese sans face, not a Japanese face.
     QCOMPARE(QFont::substitutes(QStringLiteral("宋体")).value(1).toLower(),
-             QStringLiteral("noto serif cjk sc"));
+             QStringLiteral("noto sans cjk sc"));
+    // The pinyin letters are the Song face's own, not a fallback's.
+    const QFontMetricsF song(QFont(QStringLiteral("宋体")));
+    for (const QChar c : QStringLiteral("āáǎàōóǒòēéěèīíǐìūúǔùǖǘǚǜüɡ"))
+        QVERIFY2(song.inFont(c), qPrintable(QString(c)));
 }
 
 QTEST_MAIN(TestSkinnedWindow)

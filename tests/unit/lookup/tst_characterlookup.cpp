@@ -102,28 +102,31 @@ void TestCharacterLookup::formatting()
 void TestCharacterLookup::inputCheck_data()
 {
     QTest::addColumn<QString>("c");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("a") << QStringLiteral("a") << true;
-    QTest::newRow("5") << QStringLiteral("5") << true;
-    QTest::newRow("blank") << QStringLiteral(" ") << true;
-    QTest::newRow("full-width comma") << QStringLiteral("，") << true;
-    QTest::newRow("full-width A") << QStringLiteral("Ａ") << true;
-    QTest::newRow("toned ü (A8B9 row)") << QStringLiteral("ü") << true;
-    QTest::newRow("CR") << QStringLiteral("\r") << true;
-    QTest::newRow("LF") << QStringLiteral("\n") << true;
-    QTest::newRow("lone surrogate") << QString(QChar(0xd840)) << true;
-    QTest::newRow("{") << QStringLiteral("{") << false;
-    QTest::newRow("}") << QStringLiteral("}") << false;
-    QTest::newRow("~") << QStringLiteral("~") << false;
-    QTest::newRow("好") << QStringLiteral("好") << false;
-    QTest::newRow("rare ideograph") << QStringLiteral("龘") << false;
+    QTest::addColumn<Refusal>("refusal");
+    QTest::newRow("a") << QStringLiteral("a") << Refusal::HalfWidth;
+    QTest::newRow("5") << QStringLiteral("5") << Refusal::HalfWidth;
+    QTest::newRow("blank") << QStringLiteral(" ") << Refusal::HalfWidth;
+    QTest::newRow("?") << QStringLiteral("?") << Refusal::HalfWidth;
+    QTest::newRow("full-width comma") << QStringLiteral("，") << Refusal::FullWidth;
+    QTest::newRow("full-width A") << QStringLiteral("Ａ") << Refusal::FullWidth;
+    QTest::newRow("toned ü (A8B9 row)") << QStringLiteral("ü") << Refusal::FullWidth;
+    QTest::newRow("CR") << QStringLiteral("\r") << Refusal::LineBreak;
+    QTest::newRow("LF") << QStringLiteral("\n") << Refusal::LineBreak;
+    QTest::newRow("lone surrogate") << QString(QChar(0xd840)) << Refusal::OutsideCodePage;
+    QTest::newRow("not in code page 936") << QStringLiteral("가") << Refusal::OutsideCodePage;
+    QTest::newRow("{") << QStringLiteral("{") << Refusal::None;
+    QTest::newRow("}") << QStringLiteral("}") << Refusal::None;
+    QTest::newRow("~") << QStringLiteral("~") << Refusal::None;
+    QTest::newRow("好") << QStringLiteral("好") << Refusal::None;
+    QTest::newRow("rare ideograph") << QStringLiteral("龘") << Refusal::None;
 }
 
 void TestCharacterLookup::inputCheck()
 {
     QFETCH(QString, c);
-    QFETCH(bool, refused);
-    QCOMPARE(isRefusedCharacter(c.at(0)), refused);
+    QFETCH(Refusal, refusal);
+    QCOMPARE(refusalOf(c.at(0)), refusal);
+    QCOMPARE(isRefusedCharacter(c.at(0)), refusal != Refusal::None);
 }
 
 void TestCharacterLookup::lookUp_data()
@@ -133,30 +136,29 @@ void TestCharacterLookup::lookUp_data()
     QTest::addColumn<QString>("inputAfter");
     QTest::addColumn<QString>("explanation");
     const auto sep = kSeparator + kCrLf + kCrLf;
-    QTest::newRow("empty") << QString() << int(LookupOutcome::Kind::EmptyInput) << QString()
-                           << QString();
-    QTest::newRow("letter") << QStringLiteral("ab") << int(LookupOutcome::Kind::Refused)
-                            << QStringLiteral("a") << QString();
-    QTest::newRow("not in the table") << QStringLiteral("龘") << int(LookupOutcome::Kind::NotFound)
-                                      << QStringLiteral("龘") << QString();
-    QTest::newRow("two characters typed")
-        << QStringLiteral("你好") << int(LookupOutcome::Kind::Shown) << QStringLiteral("你")
-        << QStringLiteral("你");
-    QTest::newRow("three records")
-        << QStringLiteral("好") << int(LookupOutcome::Kind::Shown) << QStringLiteral("好")
-        << QStringLiteral("好1") + sep + QStringLiteral("好2") + sep + QStringLiteral("好3");
+    const int empty = int(LookupOutcome::Kind::EmptyInput);
+    const int refused = int(LookupOutcome::Kind::Refused);
+    const int notFound = int(LookupOutcome::Kind::NotFound);
+    const int shown = int(LookupOutcome::Kind::Shown);
     QString seven = QStringLiteral("多1");
     for (int i = 2; i <= 7; ++i)
         seven += sep + QStringLiteral("多%1").arg(i);
+    // clang-format off
+    QTest::newRow("empty")                << QString()              << empty    << QString()              << QString();
+    QTest::newRow("letter")               << QStringLiteral("ab")   << refused  << QStringLiteral("a")    << QString();
+    QTest::newRow("not in the table")     << QStringLiteral("龘")   << notFound << QStringLiteral("龘")   << QString();
+    QTest::newRow("two characters typed") << QStringLiteral("你好") << shown    << QStringLiteral("你")   << QStringLiteral("你");
+    QTest::newRow("three records")        << QStringLiteral("好")   << shown    << QStringLiteral("好")
+        << QStringLiteral("好1") + sep + QStringLiteral("好2") + sep + QStringLiteral("好3");
     QTest::newRow("nine records, seven shown")
-        << QStringLiteral("多") << int(LookupOutcome::Kind::Shown) << QStringLiteral("多") << seven;
+                                          << QStringLiteral("多")   << shown    << QStringLiteral("多")   << seven;
     // Found at either place of hanzi; the Null explanation adds no separator.
     QTest::newRow("first or second place, Null skipped")
-        << QStringLiteral("银") << int(LookupOutcome::Kind::Shown) << QStringLiteral("银")
-        << QStringLiteral("not the end") + sep + QStringLiteral("银1") + sep +
-               QStringLiteral("银3");
-    QTest::newRow("formatted") << QStringLiteral("一") << int(LookupOutcome::Kind::Shown)
-                               << QStringLiteral("一") << QStringLiteral("\r\n\r\n⒈数目。");
+                                          << QStringLiteral("银")   << shown    << QStringLiteral("银")
+        << QStringLiteral("not the end") + sep + QStringLiteral("银1") + sep + QStringLiteral("银3");
+    QTest::newRow("formatted")            << QStringLiteral("一")   << shown    << QStringLiteral("一")
+        << QStringLiteral("\r\n\r\n⒈数目。");
+    // clang-format on
 }
 
 void TestCharacterLookup::lookUp()
@@ -277,12 +279,14 @@ void TestCharacterLookup::previousAndNext()
     StepOutcome s = stepRecord(db, StepDirection::Next);
     QCOMPARE(s.kind, StepOutcome::Kind::Character);
     QCOMPARE(s.character, QStringLiteral("你"));
-    // Previous from the last record of 好 lands on one of its own records.
+    // Previous leaves the entry: the record before the first of 好's.
     lookUp(QStringLiteral("好"));
-    QCOMPARE(stepRecord(db, StepDirection::Previous).character, QStringLiteral("好"));
-    // More than seven records: next shows the same character again.
+    QCOMPARE(stepRecord(db, StepDirection::Previous).character, QStringLiteral("一"));
+    // More than seven records: next shows the same character again, previous leaves it.
     lookUp(QStringLiteral("多"));
     QCOMPARE(stepRecord(db, StepDirection::Next).character, QStringLiteral("多"));
+    lookUp(QStringLiteral("多"));
+    QCOMPARE(stepRecord(db, StepDirection::Previous).character, QStringLiteral("你"));
 
     // Previous on the first record, twice: the message each time; then next leaves the edge.
     lookUp(QStringLiteral("一"));

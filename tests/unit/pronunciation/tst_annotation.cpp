@@ -1,4 +1,5 @@
 #include "annotation.h"
+#include "annotationcells.h"
 
 #include <QtTest>
 
@@ -10,6 +11,14 @@ const QString kReadings =
     QStringLiteral("银yín 行xínɡ 很hěn 好hǎo 钻zuān 营yínɡ 一yī 阿ā 甲jiǎ 乙yǐ 双shuānɡ 空\t唉āi ");
 const QString kWords = QStringLiteral("银行yín hánɡ 钻营 zuān yínɡ  阿一ā yī 唉，ài ， \t\t\r\n");
 const QString kCr = QStringLiteral("\r");
+
+QStringList strings(std::initializer_list<const char *> list)
+{
+    QStringList out;
+    for (const char *s : list)
+        out.append(QString::fromUtf8(s));
+    return out;
+}
 
 QString annotate(const QString &source, AnnotationVariant v)
 {
@@ -27,6 +36,8 @@ private Q_SLOTS:
     void variants_data();
     void variants();
     void longLineBreaksAt32Columns();
+    void cellsFollowTheText_data();
+    void cellsFollowTheText();
     void abandonedRunGivesNothing();
     void hostileInputNeitherCrashesNorHangs();
 };
@@ -126,6 +137,56 @@ void TestAnnotation::longLineBreaksAt32Columns()
     QCOMPARE(lines[0], QStringLiteral("shuānɡ ").repeated(5));
     QCOMPARE(lines[1], QStringLiteral("  双   ").repeated(5));
     QCOMPARE(lines[2], QStringLiteral("shuānɡ ").repeated(2));
+}
+
+// The cells a view sets, found again in the annotation's text: "syllable/character" each, the
+// pairs apart by "|".
+void TestAnnotation::cellsFollowTheText_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QStringList>("cells");
+    const int zi = int(AnnotationVariant::CharacterWindow);
+    const int ci = int(AnnotationVariant::WordWindow);
+    const int cy = int(AnnotationVariant::IdiomWindow);
+    QTest::newRow("word step") << QStringLiteral("银行很好。") << zi
+                               << strings({"yín/银", "hánɡ/行", "hěn/很", "hǎo/好", "。/。"});
+    QTest::newRow("one-letter syllables")
+        << QStringLiteral("阿一阿好") << zi << strings({"ā/阿", "yī/一", "ā/阿", "hǎo/好"});
+    QTest::newRow("Latin, digits, symbols, script g")
+        << QStringLiteral("A1，好ɡ") << zi << strings({"A/A", "1/1", "，/，", "hǎo/好", "ɡ/ɡ"});
+    QTest::newRow("toned letters copied")
+        << QStringLiteral("yín") << zi << strings({"y/y", "í/í", "n/n"});
+    QTest::newRow("blank copied") << QStringLiteral("好 好") << ci << strings({"hǎo/好", "hǎo/好"});
+    QTest::newRow("empty syllable of a word")
+        << QStringLiteral("钻营好") << zi << strings({"zuān/", "hǎo/好"});
+    QTest::newRow("empty reading of a character")
+        << QStringLiteral("空好") << ci << strings({"hǎo/好"});
+    QTest::newRow("empty reading of script g")
+        << QStringLiteral("ɡ好") << cy << strings({"hǎo/好"});
+    QTest::newRow("pairs") << QStringLiteral("甲\r\n\r\n乙") << zi
+                           << strings({"jiǎ/甲", "|", "|", "yǐ/乙"});
+    QTest::newRow("long line") << QString(6, QChar(0x53cc)) << ci
+                               << strings({"shuānɡ/双", "shuānɡ/双", "shuānɡ/双", "shuānɡ/双",
+                                           "shuānɡ/双", "|", "shuānɡ/双"});
+}
+
+void TestAnnotation::cellsFollowTheText()
+{
+    QFETCH(QString, source);
+    QFETCH(int, variant);
+    QFETCH(QStringList, cells);
+    const QStringList lines = annotate(source, AnnotationVariant(variant)).split(kCr);
+    QStringList got;
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+        if (i > 0)
+            got.append(QStringLiteral("|"));
+        for (const AnnotationCell &c : annotationCells(lines[i], lines[i + 1])) {
+            got.append(lines[i].mid(c.readingStart, c.readingLength) + QLatin1Char('/') +
+                       lines[i + 1].mid(c.characterStart, c.characterLength));
+        }
+    }
+    QCOMPARE(got, cells);
 }
 
 void TestAnnotation::abandonedRunGivesNothing()
