@@ -24,6 +24,11 @@ QString databasePassword()
     return QStringLiteral("pine'sleet");
 }
 
+QString homePage()
+{
+    return qEnvironmentVariable("YANLAN_HOME_PAGE").trimmed();
+}
+
 KeyPair characterKeys()
 {
     return keysFromEnvironment("YANLAN_ZI_KEYS", {0x5a, 0x3c});

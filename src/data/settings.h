@@ -10,9 +10,12 @@
 //   YANLAN_DB_PASSWORD   the database password
 //   YANLAN_ZI_KEYS       the character table's key pair, "low,high" (decimal or 0x.. hex)
 //   YANLAN_CI_KEYS       the word table's key pair
+//   YANLAN_HOME_PAGE     the maker's home page, opened from the launcher and the appendix;
+//                        empty (the default) when there is none
 namespace Settings
 {
 QString databasePassword();
+QString homePage();
 KeyPair characterKeys();
 KeyPair wordKeys();
 

@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "datapaths.h"
+#include "settings.h"
 #include "windownames.h"
 
 #include "fonts.h"
@@ -18,6 +19,7 @@ Program::Program()
     WindowServices services;
     services.messages = &m_messages;
     services.addresses = &m_addresses;
+    services.online = &m_online;
     services.makeSpeech = [] { return std::make_unique<QtSpeech>(); };
     services.programFolder = dataFolder();
     services.homePage = homePage();
@@ -43,5 +45,5 @@ QString Program::dataFolder()
 
 QString Program::homePage()
 {
-    return QStringLiteral("https://yanlan.example.org/");
+    return Settings::homePage();
 }

@@ -1,8 +1,11 @@
 #include "programwindows.h"
 
+#include "appendixwindow.h"
 #include "characterwindow.h"
+#include "helpwindow.h"
 #include "launcherwindow.h"
 #include "placeholderwindow.h"
+#include "releasenoteswindow.h"
 #include "splashwindow.h"
 #include "windownames.h"
 #include "windowregistry.h"
@@ -15,8 +18,12 @@ void registerProgramWindows(WindowRegistry &registry)
                             [](WindowRegistry &r) { return new SplashWindow(r); });
     registry.registerWindow(WindowNames::zi,
                             [](WindowRegistry &r) { return new CharacterWindow(r); });
-    const char *notYetBuilt[] = {"ci",   "cy",   "Form2", "Form3", "bh",
-                                 "qwjs", "fulu", "help",  "readme"};
+    registry.registerWindow(WindowNames::fulu,
+                            [](WindowRegistry &r) { return new AppendixWindow(r); });
+    registry.registerWindow(WindowNames::help, [](WindowRegistry &r) { return new HelpWindow(r); });
+    registry.registerWindow(WindowNames::readme,
+                            [](WindowRegistry &r) { return new ReleaseNotesWindow(r); });
+    const char *notYetBuilt[] = {"ci", "cy", "Form2", "Form3", "bh", "qwjs"};
     for (const char *name : notYetBuilt) {
         const QString n = QString::fromLatin1(name);
         registry.registerWindow(n, [n](WindowRegistry &r) { return new PlaceholderWindow(r, n); });
