@@ -110,10 +110,10 @@ QString cellOf(const Day &d, int year)
 
 QString monthTable(const QList<Day> &days, int year)
 {
-    QString html =
-        QStringLiteral("<table class=\"cal\" cellspacing=\"0\" cellpadding=\"1\">\n<tr>");
+    QString html = QStringLiteral(
+        "<table class=\"cal\" width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">\n<tr>");
     for (int w = 0; w < 7; ++w)
-        html += QStringLiteral("<th%1>%2</th>")
+        html += QStringLiteral("<th width=\"14%\"%1>%2</th>")
                     .arg(w == 0 || w == 6 ? QStringLiteral(" class=\"we\"") : QString(),
                          s(kWeekdays[w]));
     html += QStringLiteral("</tr>\n<tr>");
@@ -172,8 +172,9 @@ QString yearPage(int year, const QJsonArray &lunarYears, const QList<Day> &days,
         }
         if (month.isEmpty())
             continue;
-        html += QStringLiteral(
-                    "<h2><a name=\"m%1\"></a>%2 <span class=\"small\">农历%3至%4</span></h2>\n")
+        // The view keeps a heading's size for a span inside it: the lunar months go below.
+        html += QStringLiteral("<h2><a name=\"m%1\"></a>%2</h2>\n<p class=\"note\" "
+                               "style=\"margin-top: 0px; margin-bottom: 2px;\">农历%3至%4</p>\n")
                     .arg(m)
                     .arg(s(kMonths[m - 1]), PageWriter::escape(lunarDateOf(month.first())),
                          PageWriter::escape(lunarDateOf(month.last())));
@@ -218,15 +219,16 @@ bool writeCalendarPages(const CalendarPagesInput &input, QTextStream &report, QS
             .arg(version.toHtmlEscaped());
 
     QString index;
-    index +=
-        QStringLiteral(
-            "<h1>万年历</h1>\n<p>公元%1年至%2年，每年一页：逐月按星期排列，每天注明农历日期；"
-            "农历每月初一处标出月名和大小（大月三十天，小月二十九天），闰月标“闰”。"
-            "<span class=\"jq\">绿字</span>为二十四节气，<span class=\"fe\">红字</span>为节日。"
-            "农历年的干支和生肖从春节换起，下表所注是该年春节以后的农历年。</p>\n")
-            .arg(input.first)
-            .arg(input.last);
-    index += QStringLiteral("<table class=\"years\" cellspacing=\"0\" cellpadding=\"2\">\n");
+    index += QStringLiteral(
+                 "<h1>万年历</h1>\n<p>公元%1年至%2年，每年一页：逐月按星期排列，每天注明农历日期；"
+                 "农历每月初一处标出月名和大小（大月三十天，小月二十九天），闰月标“闰”。"
+                 "<span style=\"color: #2e6b4f;\">绿字</span>为二十四节气，"
+                 "<span style=\"color: #b23a2e;\">红字</span>为节日。"
+                 "农历年的干支和生肖从春节换起，下表所注是该年春节以后的农历年。</p>\n")
+                 .arg(input.first)
+                 .arg(input.last);
+    index += QStringLiteral(
+        "<table class=\"years\" width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">\n");
     int cells = 0;
     for (const QJsonValue &v : years) {
         const QJsonObject y = v.toObject();
