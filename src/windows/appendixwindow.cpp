@@ -51,8 +51,8 @@ void AppendixWindow::showHomePage()
 {
     const WindowServices &services = registry().services();
     const QString address = services.homePage;
-    const bool online = services.online && services.online->isOnline();
-    if (address.isEmpty() || !online) {
+    // Without an address there is nothing to ask the network about.
+    if (address.isEmpty() || !services.online || !services.online->isOnline()) {
         showPage(QStringLiteral("yl.htm"));
         return;
     }
