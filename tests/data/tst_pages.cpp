@@ -155,6 +155,7 @@ private Q_SLOTS:
     void checkerCatchesFaults();
     void everyPageIsWellFormed();
     void everyLocalLinkReachesAFile();
+    void everyPageLoadsTheStyleSheet();
     void calendarDates_data();
     void calendarDates();
     void calendarCoversEveryYear();
@@ -238,6 +239,27 @@ void TestPages::everyLocalLinkReachesAFile()
         }
     }
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+}
+
+void TestPages::everyPageLoadsTheStyleSheet()
+{
+    // The view loads a linked style sheet only when the link says type="text/css".
+    static const QRegularExpression link(QStringLiteral("<link\\b[^>]*>"));
+    QStringList faults;
+    for (const QString &path : allPages()) {
+        const QString text = read(path);
+        bool styled = false;
+        for (auto it = link.globalMatch(text); it.hasNext();) {
+            const QString tag = it.next().captured(0);
+            if (tag.contains(QLatin1String("stylesheet")) &&
+                tag.contains(QLatin1String("style.css\"")) &&
+                tag.contains(QLatin1String("type=\"text/css\"")))
+                styled = true;
+        }
+        if (!styled)
+            faults << QDir(pagesDir()).relativeFilePath(path);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestPages::calendarDates_data()
