@@ -10,8 +10,10 @@
 //   YANLAN_DB_PASSWORD   the database password
 //   YANLAN_ZI_KEYS       the character table's key pair, "low,high" (decimal or 0x.. hex)
 //   YANLAN_CI_KEYS       the word table's key pair
-//   YANLAN_HOME_PAGE     the maker's home page, opened from the launcher and the appendix;
-//                        empty (the default) when there is none
+//
+// And the maker's home page, YANLAN_HOME_PAGE: the address the launcher's link opens and the
+// character window shows under the product name. Empty (the default) means there is none, and
+// neither of them shows anything.
 namespace Settings
 {
 QString databasePassword();

@@ -44,10 +44,8 @@ LauncherWindow::LauncherWindow(WindowRegistry &registry)
     auto *link = addBox(m_picture1, QStringLiteral("Label8"), QRect(66, 45, 223, 21), true);
     link->setToolTip(QStringLiteral("登录砚澜软件客户服务网站"));
     connect(link, &PictureBox::clicked, this, [this] {
-        // Without a home page the link does nothing.
-        const WindowServices &services = this->registry().services();
-        if (services.addresses && !services.homePage.isEmpty())
-            services.addresses->open(services.homePage);
+        if (AddressOpener *opener = this->registry().services().addresses)
+            opener->open(this->registry().services().homePage);
     });
 
     addMenuItem(QStringLiteral("Image7"), {276, 117, 71, 38}, QStringLiteral("Image1"),

@@ -22,7 +22,7 @@ Program::Program()
     services.online = &m_online;
     services.makeSpeech = [] { return std::make_unique<QtSpeech>(); };
     services.programFolder = dataFolder();
-    services.homePage = homePage();
+    services.homePage = Settings::homePage();
     m_registry = std::make_unique<WindowRegistry>(services);
     registerProgramWindows(*m_registry);
 }
@@ -41,9 +41,4 @@ void Program::start()
 QString Program::dataFolder()
 {
     return QFileInfo(dataFilePath(QStringLiteral("data.db"))).absolutePath();
-}
-
-QString Program::homePage()
-{
-    return Settings::homePage();
 }

@@ -24,7 +24,6 @@ public:
     // The folder with data.db and the fulu pages: beside the program when data.db is there (the
     // build tree), else the installed data folder.
     static QString dataFolder();
-    static QString homePage();
 
 private:
     BoxMessages m_messages;

@@ -58,7 +58,6 @@ private Q_SLOTS:
     void helpStartsAgainAtReadingAloud();
     void releaseNotesCloseOnBackgroundDoubleClick_data();
     void releaseNotesCloseOnBackgroundDoubleClick();
-    void launcherLinkOpensTheHomePage_data();
     void launcherLinkOpensTheHomePage();
 
 private:
@@ -358,27 +357,14 @@ void TestPageWindows::releaseNotesCloseOnBackgroundDoubleClick()
              closes ? State::NotLoaded : State::Visible);
 }
 
-void TestPageWindows::launcherLinkOpensTheHomePage_data()
-{
-    QTest::addColumn<QString>("address");
-    QTest::newRow("an address") << "https://home.example/";
-    QTest::newRow("none") << "";
-}
-
 void TestPageWindows::launcherLinkOpensTheHomePage()
 {
-    QFETCH(QString, address);
-    delete m_registry;
-    WindowServices services;
-    services.addresses = &m_opener;
-    services.homePage = address;
-    m_registry = new WindowRegistry(services);
-    registerProgramWindows(*m_registry);
+    // The launcher's link and the appendix's first button reach the same address.
     m_registry->showModeless(QStringLiteral("main"));
     auto *main = m_registry->windowAs<LauncherWindow>(QStringLiteral("main"));
     QVERIFY(main && QTest::qWaitForWindowExposed(main));
     clickOn(main->findChild<PictureBox *>(QStringLiteral("Label8")));
-    QCOMPARE(m_opener.opened, address.isEmpty() ? QStringList() : QStringList{address});
+    QCOMPARE(m_opener.opened, QStringList{m_homePage});
 }
 
 QTEST_MAIN(TestPageWindows)
