@@ -3,9 +3,11 @@
 #include "annotation.h"
 #include "characterlookup.h"
 #include "datapaths.h"
+#include "indexcommands.h"
 #include "navigation.h"
 #include "readings.h"
 #include "settings.h"
+#include "wordcommands.h"
 
 #include <QFile>
 #include <QJsonObject>
@@ -166,7 +168,7 @@ int runZhuyin(const CliOptions &options, QStringList args)
                                              : AnnotationVariant::IdiomWindow);
     const QString text =
         Annotate(source, variant, characterReadingTable(),
-                 variant == AnnotationVariant::CharacterWindow ? polyphonicWordTable() : QString())
+                 variant != AnnotationVariant::IdiomWindow ? polyphonicWordTable() : QString())
             .value_or(QString());
     printText(options, QStringLiteral("text"), text);
     return text.trimmed().isEmpty() ? NotFound : Found;
@@ -181,6 +183,20 @@ const QList<CliCommand> &cliCommands()
          runZi},
         {"py", "py [--char] 文字               查拼音（--char：单字窗口的读音）", runPy},
         {"zhuyin", "zhuyin [--window zi|ci|cy] 文字|-   给文字注音（- 读标准输入）", runZhuyin},
+        {"ci", "ci [--exact|--prefix|--contains] 词语   查词语（完全匹配、首字相符、模糊查询）",
+         runCi},
+        {"ci", "ci --show 词语                  词语窗口所显示的条目", runCi},
+        {"cy", "cy [--prefix|--contains] 文字   查成语（首字相符、模糊查询）", runCy},
+        {"cy", "cy --show 成语                  成语窗口所显示的条目", runCy},
+        {"qw", "qw [--scope 1|2|3] 文字         全文检索：释义含此文字的词语（1/3、2/3、全部数据）",
+         runQw},
+        {"pinyin", "pinyin 声母 | pinyin --syllable 音节   拼音查字：声母的音节，音节的字",
+         runPinyinIndex},
+        {"bushou",
+         "bushou 部首 [--residual N|--total N]   部首查字（按部首外或总笔画筛选）；"
+         "bushou --group 三画：一组部首",
+         runRadicalIndex},
+        {"bihua", "bihua N                       笔画查字：总笔画为 N 的字", runStrokeIndex},
     };
     return commands;
 }

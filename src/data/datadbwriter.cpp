@@ -56,8 +56,8 @@ bool DataDbWriter::create(const QString &path, const QString &password, KeyPair 
     if (!exec("PRAGMA cipher_page_size = 4096;") || !exec("PRAGMA journal_mode = OFF;") ||
         !exec("PRAGMA synchronous = OFF;") ||
         !exec("CREATE TABLE zi (hanzi TEXT NOT NULL, jieshi BLOB);"
-              "CREATE TABLE ci (ciyu TEXT NOT NULL, jieshi BLOB);"
-              "CREATE TABLE cy (name TEXT NOT NULL, jieshi TEXT);"
+              "CREATE TABLE ci (ciyu TEXT NOT NULL, jieshi BLOB, pinyin TEXT);"
+              "CREATE TABLE cy (name TEXT NOT NULL, jieshi TEXT, pinyin TEXT);"
               "CREATE TABLE bs (name TEXT NOT NULL, bihua INTEGER);") ||
         !exec("BEGIN;"))
         return false;
@@ -65,15 +65,15 @@ bool DataDbWriter::create(const QString &path, const QString &password, KeyPair 
         return sqlite3_prepare_v2(m_db, sql, -1, st, nullptr) == SQLITE_OK;
     };
     if (!prep("INSERT INTO zi VALUES (?, ?)", &m_zi) ||
-        !prep("INSERT INTO ci VALUES (?, ?)", &m_ci) ||
-        !prep("INSERT INTO cy VALUES (?, ?)", &m_cy) ||
+        !prep("INSERT INTO ci VALUES (?, ?, ?)", &m_ci) ||
+        !prep("INSERT INTO cy VALUES (?, ?, ?)", &m_cy) ||
         !prep("INSERT INTO bs VALUES (?, ?)", &m_bs))
         return fail(QStringLiteral("cannot prepare"));
     return true;
 }
 
 bool DataDbWriter::insert(sqlite3_stmt *st, const QString &key, const QString *blobText,
-                          const QString *text, int number)
+                          const QString *text, int number, const QString *reading)
 {
     if (!st)
         return fail(QStringLiteral("the file is not open"));
@@ -87,6 +87,10 @@ bool DataDbWriter::insert(sqlite3_stmt *st, const QString &key, const QString *b
         sqlite3_bind_int(st, 2, number);
     else
         sqlite3_bind_null(st, 2);
+    if (reading && !reading->isEmpty())
+        sqlite3_bind_text16(st, 3, reading->utf16(), int(reading->size() * 2), SQLITE_TRANSIENT);
+    else if (reading)
+        sqlite3_bind_null(st, 3);
     if (sqlite3_step(st) != SQLITE_DONE)
         return fail(QStringLiteral("cannot insert ") + key);
     return true;
@@ -103,15 +107,15 @@ bool DataDbWriter::addZiNull(const QString &hanzi)
     return insert(m_zi, hanzi, nullptr, nullptr, -1);
 }
 
-bool DataDbWriter::addCi(const QString &word, const QString &explanation)
+bool DataDbWriter::addCi(const QString &word, const QString &explanation, const QString &reading)
 {
     const QString stored = DecodeText(explanation, m_wordKeys.low, m_wordKeys.high);
-    return insert(m_ci, word, &stored, nullptr, -1);
+    return insert(m_ci, word, &stored, nullptr, -1, &reading);
 }
 
-bool DataDbWriter::addCy(const QString &idiom, const QString &explanation)
+bool DataDbWriter::addCy(const QString &idiom, const QString &explanation, const QString &reading)
 {
-    return insert(m_cy, idiom, nullptr, &explanation, -1);
+    return insert(m_cy, idiom, nullptr, &explanation, -1, &reading);
 }
 
 bool DataDbWriter::addBs(const QString &radical, int strokes)

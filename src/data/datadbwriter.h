@@ -11,8 +11,11 @@ struct sqlite3_stmt;
 // data builder writes the real file with it and the tests write their small fixtures with it.
 //
 //   zi (hanzi TEXT, jieshi BLOB)   jieshi enciphered with the character keys, UTF-16LE
-//   ci (ciyu TEXT, jieshi BLOB)    jieshi enciphered with the word keys, UTF-16LE
-//   cy (name TEXT, jieshi TEXT)    plain text
+//   ci (ciyu TEXT, jieshi BLOB, pinyin TEXT)
+//                                  jieshi enciphered with the word keys, UTF-16LE; pinyin the
+//                                  word's own reading ("yín hánɡ"), Null where none is known
+//   cy (name TEXT, jieshi TEXT, pinyin TEXT)
+//                                  plain text; pinyin as in ci
 //   bs (name TEXT, bihua INTEGER)  the radicals; the program reads nothing from it
 //
 // Records are stored in the order they are added, which is the order the program shows them.
@@ -32,8 +35,9 @@ public:
     // A Null explanation is written for an empty optional text; see addZiNull.
     bool addZi(const QString &hanzi, const QString &explanation);
     bool addZiNull(const QString &hanzi);
-    bool addCi(const QString &word, const QString &explanation);
-    bool addCy(const QString &idiom, const QString &explanation);
+    // An empty reading is written as Null.
+    bool addCi(const QString &word, const QString &explanation, const QString &reading = {});
+    bool addCy(const QString &idiom, const QString &explanation, const QString &reading = {});
     bool addBs(const QString &radical, int strokes);
     // Builds the indexes and commits. The file is complete only after this returns true.
     bool finish();
@@ -42,7 +46,7 @@ public:
 private:
     bool exec(const char *sql);
     bool insert(sqlite3_stmt *st, const QString &key, const QString *blobText, const QString *text,
-                int number);
+                int number, const QString *reading = nullptr);
     bool fail(const QString &what);
     void closeFile();
 

@@ -5,18 +5,21 @@
 // The tables and fields of data.db, named once. The writer's schema and every reader use these,
 // so a field is never spelled twice:
 //
-//   zi (hanzi, jieshi)   ci (ciyu, jieshi)   cy (name, jieshi)   bs (name, bihua)
-namespace Tables {
+//   zi (hanzi, jieshi)   ci (ciyu, jieshi, pinyin)   cy (name, jieshi, pinyin)   bs (name, bihua)
+namespace Tables
+{
 inline const QString zi = QStringLiteral("zi");
 inline const QString ci = QStringLiteral("ci");
 inline const QString cy = QStringLiteral("cy");
 inline const QString bs = QStringLiteral("bs");
 } // namespace Tables
 
-namespace Fields {
+namespace Fields
+{
 inline const QString hanzi = QStringLiteral("hanzi");   // zi: initial letter + the character
 inline const QString jieshi = QStringLiteral("jieshi"); // zi, ci, cy: the explanation
 inline const QString ciyu = QStringLiteral("ciyu");     // ci: the word
 inline const QString name = QStringLiteral("name");     // cy, bs: the idiom, the radical
 inline const QString bihua = QStringLiteral("bihua");   // bs: the radical's strokes
+inline const QString pinyin = QStringLiteral("pinyin"); // ci, cy: the word's own reading, or Null
 } // namespace Fields

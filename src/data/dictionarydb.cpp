@@ -156,8 +156,12 @@ QString DictionaryDb::whereClause(const QString &rowidCondition, const Criterion
     };
     if (m_source.filtered)
         parts << condition(m_source.where);
+    // The matches of a find are picked from the field's index, which is a fraction of the table's
+    // size (the table holds the explanations), and then visited in stored order: a contains
+    // pattern reads the index once instead of every record of the table.
     if (find)
-        parts << condition(*find);
+        parts << QLatin1String("rowid IN (SELECT rowid FROM ") + quoted(m_source.table) +
+                     QLatin1String(" WHERE ") + condition(*find) + QLatin1Char(')');
     return parts.isEmpty() ? QString()
                            : QLatin1String(" WHERE ") + parts.join(QLatin1String(" AND "));
 }
@@ -280,7 +284,7 @@ void DictionaryDb::finishFind(std::optional<qint64> hit)
 // Any other position, criterion or source starts a new statement from the current record.
 std::optional<qint64> DictionaryDb::findFrom(const Criterion &c, std::optional<qint64> after)
 {
-    const bool continues = m_walk && after && m_walkAt == *after &&
+    const bool continues = m_walk && !m_walkMoves && after && m_walkAt == *after &&
                            m_walkCriterion.field == c.field && m_walkCriterion.op == c.op &&
                            m_walkCriterion.value == c.value;
     if (!continues) {
@@ -297,7 +301,35 @@ std::optional<qint64> DictionaryDb::findFrom(const Criterion &c, std::optional<q
         if (!bindCriteria(st, index, &c))
             return std::nullopt;
         m_walk = st;
+        m_walkMoves = false;
         m_walkCriterion = c;
+    }
+    m_fetched.clear();
+    if (sqlite3_step(m_walk) != SQLITE_ROW) {
+        stopWalk();
+        return std::nullopt;
+    }
+    m_walkAt = sqlite3_column_int64(m_walk, 0);
+    return m_walkAt;
+}
+
+// A walk of MoveNext (a scan of the whole set) keeps one statement open too, so each step is a
+// step of the cursor rather than a fresh seek.
+std::optional<qint64> DictionaryDb::stepOn(qint64 after)
+{
+    if (!(m_walk && m_walkMoves && m_walkAt == after)) {
+        stopWalk();
+        const QString sql = QLatin1String("SELECT rowid, * FROM ") + quoted(m_source.table) +
+                            whereClause(QStringLiteral("rowid > ?"), nullptr) +
+                            QLatin1String(" ORDER BY rowid ASC");
+        sqlite3_stmt *st = prepare(sql);
+        if (!st)
+            return std::nullopt;
+        sqlite3_bind_int64(st, 1, after);
+        if (!bindCriteria(st, 2, nullptr))
+            return std::nullopt;
+        m_walk = st;
+        m_walkMoves = true;
     }
     m_fetched.clear();
     if (sqlite3_step(m_walk) != SQLITE_ROW) {
@@ -345,8 +377,7 @@ bool DictionaryDb::MoveNext()
         return false;
     if (!m_current) // before the first record
         return MoveFirst();
-    const auto next =
-        queryRowid(QStringLiteral("rowid > ?"), QStringLiteral("ASC"), m_current, nullptr);
+    const auto next = stepOn(*m_current);
     setCurrent(next);
     m_eof = !next.has_value();
     m_bof = false;
@@ -412,6 +443,21 @@ bool DictionaryDb::loadRow()
 
 std::optional<QString> DictionaryDb::fieldText(int ordinal)
 {
+    // A walk that stands on the record gives the one field straight from its cursor: a scan reads
+    // one field of every record, not the whole record.
+    if (!m_rowLoaded && m_current && m_walk && m_walkAt == *m_current) {
+        if (ordinal < 0 || ordinal + 1 >= sqlite3_column_count(m_walk))
+            return std::nullopt;
+        const int column = ordinal + 1;
+        switch (sqlite3_column_type(m_walk, column)) {
+        case SQLITE_NULL:
+            return std::nullopt;
+        case SQLITE_BLOB:
+            return blobText(m_walk, column);
+        default:
+            return columnText(m_walk, column);
+        }
+    }
     if (!loadRow() || ordinal < 0 || ordinal >= m_row.size() || m_row[ordinal].isNull())
         return std::nullopt;
     return m_row[ordinal].toString();

@@ -81,6 +81,7 @@ private:
     bool validCriterion(const Criterion &c) const;
     static QVariantList readRow(sqlite3_stmt *st, int firstColumn);
     std::optional<qint64> findFrom(const Criterion &c, std::optional<qint64> after);
+    std::optional<qint64> stepOn(qint64 after);
     void finishFind(std::optional<qint64> hit);
     void stopWalk();
     bool loadRow();
@@ -90,6 +91,7 @@ private:
     // A walk of FindNext re-runs the same few statements thousands of times.
     QHash<QString, sqlite3_stmt *> m_statements;
     sqlite3_stmt *m_walk = nullptr; // the open statement of a walk of finds, if any
+    bool m_walkMoves = false;       // a walk of MoveNext rather than of finds
     Criterion m_walkCriterion;
     qint64 m_walkAt = 0; // the record the walk stands on
     RecordSource m_source;

@@ -24,7 +24,7 @@ LookupProfile LookupProfile::radicalIndex()
     LookupProfile p;
     p.checkInput = false;
     p.notFoundSecondLine = QStringLiteral(
-        "砚澜汉语电子字典V3.3正式版本收录了2余个汉字，如果你愿意请将此字发送给作者！");
+        "砚澜汉语电子字典V3.3正式版本收录了2万余个汉字，如果你愿意请将此字发送给作者！");
     p.callerHidesAfterLookup = true;
     return p;
 }

@@ -41,7 +41,7 @@ std::optional<QString> Annotate(const QString &source, AnnotationVariant variant
     const ClassVariant classes = variant == AnnotationVariant::IdiomWindow
                                      ? ClassVariant::ReadingAndIdiomAnnotation
                                      : ClassVariant::CharacterAndWordAnnotation;
-    const bool wordStep = variant == AnnotationVariant::CharacterWindow;
+    const bool wordStep = variant != AnnotationVariant::IdiomWindow;
     const QLatin1Char space(' ');
     const QLatin1Char cr('\r');
 

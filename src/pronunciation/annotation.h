@@ -13,8 +13,9 @@
 //
 //   银行很好。 (character window)  ->  "yín hánɡ hěn hǎo 。 \r银   行  很  好  。 \r"
 //
-// The three windows differ: only the character window gives two-character words their word
-// reading; the idiom window has no script-g class and counts "ü" (A8B9) as a full-width symbol.
+// The three windows differ: the character and word windows give two-character words their word
+// reading (银行 yín hánɡ), the idiom window reads character by character (yín xínɡ); the idiom
+// window has no script-g class and counts "ü" (A8B9) as a full-width symbol.
 enum class AnnotationVariant { CharacterWindow, WordWindow, IdiomWindow };
 
 // Spaces before and after a character under a syllable of length L; a negative lead (a syllable
@@ -23,7 +24,7 @@ int annotationLead(int length);
 int annotationTrail(int length);
 
 // `keepGoing` is called once per source position; returning false abandons the run, which then
-// gives no result. Word readings are used only by the character window's variant.
+// gives no result. Word readings are used by the character and word windows' variants.
 std::optional<QString> Annotate(const QString &source, AnnotationVariant variant,
                                 const QString &readingTable, const QString &wordTable,
                                 const std::function<bool()> &keepGoing = {});

@@ -6,6 +6,7 @@
 #include "datanames.h"
 #include "datapaths.h"
 #include "explanationview.h"
+#include "idiomwindow.h"
 #include "messages.h"
 #include "navigation.h"
 #include "picturebox.h"
@@ -14,13 +15,10 @@
 #include "speech.h"
 #include "windownames.h"
 #include "windowregistry.h"
-#include "yielding.h"
+#include "wordwindow.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -198,7 +196,7 @@ void CharacterWindow::load()
 
 void CharacterWindow::unloadStep()
 {
-    ++m_generation;
+    m_annotation.cancel();
     m_readAloud->stop();
     registry().unload(WindowNames::form2);
     registry().unload(WindowNames::form3);
@@ -241,7 +239,7 @@ bool CharacterWindow::lookUpFromIndex(const QString &character, const LookupProf
 
 void CharacterWindow::showEntry(const CharacterEntry &entry)
 {
-    ++m_generation;
+    m_annotation.cancel();
     m_view->setEntryText(entry.explanation);
     setCurrentEntryText(entry.explanation);
     for (int i = 0; i < 6; ++i)
@@ -283,38 +281,40 @@ void CharacterWindow::lookUpAtCaret(int position)
     lookUp(LookupProfile::characterWindow());
 }
 
+// The word window opens with the input in its box and searches nothing by itself; the idiom
+// window is filled with the idioms that begin with the input before it is shown.
 void CharacterWindow::openRelated(const QString &window)
 {
-    if (m_text1->text().isEmpty()) {
+    const QString text = m_text1->text();
+    if (text.isEmpty()) {
         tell(Notice{Notice::Icon::Error, QStringLiteral("查询"),
                     QStringLiteral("请输入要查询的字！")});
         return;
     }
+    if (window == WindowNames::cy) {
+        auto *idioms = qobject_cast<IdiomWindow *>(registry().load(window));
+        if (!idioms)
+            return;
+        const IdiomSearchOutcome o = idioms->listRelated(text);
+        if (o.notice)
+            tell(*o.notice);
+        if (o.kind == IdiomSearchOutcome::Kind::PreCheckFailed)
+            return;
+    } else if (auto *words = qobject_cast<WordWindow *>(registry().load(window))) {
+        words->setQuery(text);
+    }
     registry().showModal(window);
 }
 
-// The annotation yields to the event queue while it works, but no more often than the eye can
-// tell, and a second press while it runs is refused.
+// The annotation lets events run while it works; a second press while it runs is refused, and a
+// new entry or unloading the window abandons it.
 void CharacterWindow::annotate()
 {
-    if (m_annotating)
+    auto run = m_annotation.startUnlessRunning();
+    if (!run)
         return;
-    m_annotating = true;
-    const quint64 generation = m_generation;
-    QPointer<CharacterWindow> self(this);
-    QElapsedTimer sinceYield;
-    sinceYield.start();
     const auto result = Annotate(CurrentEntryText(), AnnotationVariant::CharacterWindow,
-                                 m_tables.readings, m_wordTable, [&] {
-                                     if (sinceYield.elapsed() >= 16) {
-                                         yieldToEvents();
-                                         sinceYield.restart();
-                                     }
-                                     return self && m_generation == generation;
-                                 });
-    if (!self)
-        return;
-    m_annotating = false;
-    if (result && m_generation == generation)
+                                 m_tables.readings, m_wordTable, [&] { return run->keepGoing(); });
+    if (result && run->isCurrent())
         m_view->setAnnotatedText(*result);
 }

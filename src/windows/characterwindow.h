@@ -2,6 +2,7 @@
 
 #include "characterentry.h"
 #include "dictionarydb.h"
+#include "longwork.h"
 #include "lookupprofile.h"
 #include "skinnedwindow.h"
 
@@ -66,8 +67,7 @@ private:
     QLabel *m_label3 = nullptr;
     QPushButton *m_ld = nullptr;
     std::unique_ptr<ReadAloud> m_readAloud;
-    // Raised by every new entry and by unloading: an annotation under way gives up when it
-    // changes, so that it never writes over a newer entry or into an unloaded window.
-    quint64 m_generation = 0;
-    bool m_annotating = false;
+    // A new entry and unloading cancel an annotation under way, so that it never writes over a
+    // newer entry or into an unloaded window.
+    LongWork m_annotation;
 };

@@ -2,13 +2,18 @@
 
 #include "appendixwindow.h"
 #include "characterwindow.h"
+#include "fulltextwindow.h"
 #include "helpwindow.h"
+#include "idiomwindow.h"
 #include "launcherwindow.h"
-#include "placeholderwindow.h"
+#include "pinyinindexwindow.h"
+#include "radicalindexwindow.h"
 #include "releasenoteswindow.h"
 #include "splashwindow.h"
+#include "strokeindexwindow.h"
 #include "windownames.h"
 #include "windowregistry.h"
+#include "wordwindow.h"
 
 void registerProgramWindows(WindowRegistry &registry)
 {
@@ -23,9 +28,14 @@ void registerProgramWindows(WindowRegistry &registry)
     registry.registerWindow(WindowNames::help, [](WindowRegistry &r) { return new HelpWindow(r); });
     registry.registerWindow(WindowNames::readme,
                             [](WindowRegistry &r) { return new ReleaseNotesWindow(r); });
-    const char *notYetBuilt[] = {"ci", "cy", "Form2", "Form3", "bh", "qwjs"};
-    for (const char *name : notYetBuilt) {
-        const QString n = QString::fromLatin1(name);
-        registry.registerWindow(n, [n](WindowRegistry &r) { return new PlaceholderWindow(r, n); });
-    }
+    registry.registerWindow(WindowNames::ci, [](WindowRegistry &r) { return new WordWindow(r); });
+    registry.registerWindow(WindowNames::cy, [](WindowRegistry &r) { return new IdiomWindow(r); });
+    registry.registerWindow(WindowNames::qwjs,
+                            [](WindowRegistry &r) { return new FullTextWindow(r); });
+    registry.registerWindow(WindowNames::form2,
+                            [](WindowRegistry &r) { return new PinyinIndexWindow(r); });
+    registry.registerWindow(WindowNames::form3,
+                            [](WindowRegistry &r) { return new RadicalIndexWindow(r); });
+    registry.registerWindow(WindowNames::bh,
+                            [](WindowRegistry &r) { return new StrokeIndexWindow(r); });
 }

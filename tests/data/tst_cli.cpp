@@ -116,11 +116,15 @@ void TestCli::annotation()
     QCOMPARE(json(r)[QStringLiteral("text")].toString(),
              QStringLiteral("yín hánɡ hěn hǎo 。 ") + cr + QStringLiteral("银   行  很  好  。 ") +
                  cr);
-    // The word window has no word readings; the text comes from standard input.
+    // The word window reads words as the character window does, the idiom window character by
+    // character; the text comes from standard input.
     r = cli({QStringLiteral("zhuyin"), QStringLiteral("--window"), QStringLiteral("ci"),
              QStringLiteral("-")},
             QStringLiteral("银行").toUtf8());
     QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QStringLiteral("yín hánɡ \n银   行  \n"));
+    r = cli({QStringLiteral("zhuyin"), QStringLiteral("--window"), QStringLiteral("cy"),
+             QStringLiteral("银行")});
     QCOMPARE(r.out, QStringLiteral("yín xínɡ \n银   行  \n"));
 }
 

@@ -6,6 +6,7 @@
 #include "kangxi.h"
 #include "ownentries.h"
 #include "settings.h"
+#include "wordreadingsources.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -93,10 +94,15 @@ bool buildDatabase(const BuildContext &context, const TableSet &tables, QString 
     CharacterOrder order;
     QList<Idiom> idioms;
     if (!buildZi(context, tables, sources, writer, &order, error) ||
-        !loadIdioms(context, &idioms, error) ||
-        !buildCi(context, sources, order, idioms, writer, error) ||
-        !buildCy(context, order, idioms, writer, error) || !buildBs(context, writer, error))
+        !loadIdioms(context, &idioms, error))
         return false;
+    WordReadings readings = annotationReadings(tables);
+    if (!loadWordReadings(context, idioms, &readings, error) ||
+        !buildCi(context, sources, order, idioms, readings, writer, error) ||
+        !buildCy(context, order, idioms, readings, writer, error) ||
+        !buildBs(context, writer, error))
+        return false;
+    reportWordReadings(readings, *context.report);
     if (!writer.finish()) {
         *error = writer.errorString();
         return false;

@@ -8,6 +8,7 @@
 #include "datadbwriter.h"
 #include "textnormalise.h"
 #include "wordentry.h"
+#include "wordreadings.h"
 
 #include <QJsonObject>
 #include <QSet>
@@ -25,8 +26,8 @@ struct Word {
 } // namespace
 
 bool buildCi(const BuildContext &context, const ContentSources &sources,
-             const CharacterOrder &order, const QList<Idiom> &idioms, DataDbWriter &writer,
-             QString *error)
+             const CharacterOrder &order, const QList<Idiom> &idioms, const WordReadings &readings,
+             DataDbWriter &writer, QString *error)
 {
     QList<Word> words;
     QSet<QString> known;
@@ -113,7 +114,8 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
     std::stable_sort(keys.begin(), keys.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     for (const auto &key : keys) {
-        if (!writer.addCi(words[key.second].word, words[key.second].text)) {
+        const Word &w = words[key.second];
+        if (!writer.addCi(w.word, w.text, readings.readingOf(w.word))) {
             *error = writer.errorString();
             return false;
         }

@@ -5,6 +5,7 @@
 #include "contentsteps.h"
 #include "datadbwriter.h"
 #include "wordentry.h"
+#include "wordreadings.h"
 
 #include <QJsonObject>
 
@@ -33,6 +34,7 @@ bool loadIdioms(const BuildContext &context, QList<Idiom> *idioms, QString *erro
         idiom.name = sourceField(record, "word");
         idiom.text = idiomText(sourceField(record, "explanation"),
                                sourceField(record, "derivation"), sourceField(record, "example"));
+        idiom.reading = sourceField(record, "pinyin");
         if (!idiom.name.isEmpty())
             idioms->append(idiom);
     }
@@ -40,7 +42,7 @@ bool loadIdioms(const BuildContext &context, QList<Idiom> *idioms, QString *erro
 }
 
 bool buildCy(const BuildContext &context, const CharacterOrder &order, const QList<Idiom> &idioms,
-             DataDbWriter &writer, QString *error)
+             const WordReadings &readings, DataDbWriter &writer, QString *error)
 {
     QList<QPair<QString, int>> keys;
     keys.reserve(idioms.size());
@@ -52,7 +54,7 @@ bool buildCy(const BuildContext &context, const CharacterOrder &order, const QLi
     int empty = 0;
     for (const auto &key : keys) {
         const Idiom &idiom = idioms[key.second];
-        if (!writer.addCy(idiom.name, idiom.text)) {
+        if (!writer.addCy(idiom.name, idiom.text, readings.readingOf(idiom.name))) {
             *error = writer.errorString();
             return false;
         }

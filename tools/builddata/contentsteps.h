@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class DataDbWriter;
+class WordReadings;
 
 // What the steps that write data.db read besides their own source files.
 struct ContentSources {
@@ -48,6 +49,7 @@ private:
 struct Idiom {
     QString name;
     QString text;
+    QString reading; // as the idiom source writes it
 };
 
 bool loadIdioms(const BuildContext &context, QList<Idiom> *idioms, QString *error);
@@ -55,10 +57,10 @@ bool loadIdioms(const BuildContext &context, QList<Idiom> *idioms, QString *erro
 bool buildZi(const BuildContext &context, const TableSet &tables, const ContentSources &sources,
              DataDbWriter &writer, CharacterOrder *order, QString *error);
 bool buildCi(const BuildContext &context, const ContentSources &sources,
-             const CharacterOrder &order, const QList<Idiom> &idioms, DataDbWriter &writer,
-             QString *error);
-bool buildCy(const BuildContext &context, const CharacterOrder &order, const QList<Idiom> &idioms,
+             const CharacterOrder &order, const QList<Idiom> &idioms, const WordReadings &readings,
              DataDbWriter &writer, QString *error);
+bool buildCy(const BuildContext &context, const CharacterOrder &order, const QList<Idiom> &idioms,
+             const WordReadings &readings, DataDbWriter &writer, QString *error);
 bool buildBs(const BuildContext &context, DataDbWriter &writer, QString *error);
 
 // The characters the indexes offer, with their total stroke counts.

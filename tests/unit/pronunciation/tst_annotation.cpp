@@ -13,8 +13,7 @@ const QString kCr = QStringLiteral("\r");
 
 QString annotate(const QString &source, AnnotationVariant v)
 {
-    return Annotate(source, v, kReadings,
-                    v == AnnotationVariant::CharacterWindow ? kWords : QString())
+    return Annotate(source, v, kReadings, v != AnnotationVariant::IdiomWindow ? kWords : QString())
         .value_or(QStringLiteral("<abandoned>"));
 }
 } // namespace
@@ -68,8 +67,11 @@ void TestAnnotation::variants_data()
     QTest::newRow("word step") << QStringLiteral("银行很好。") << zi
                                << QStringLiteral("yín hánɡ hěn hǎo 。 ") + kCr +
                                       QStringLiteral("银   行  很  好  。 ") + kCr;
-    QTest::newRow("no word step in the word window")
+    QTest::newRow("word step in the word window")
         << QStringLiteral("银行") << ci
+        << QStringLiteral("yín hánɡ ") + kCr + QStringLiteral("银   行  ") + kCr;
+    QTest::newRow("no word step in the idiom window")
+        << QStringLiteral("银行") << cy
         << QStringLiteral("yín xínɡ ") + kCr + QStringLiteral("银   行  ") + kCr;
     QTest::newRow("one-letter first syllable")
         << QStringLiteral("阿一") << zi

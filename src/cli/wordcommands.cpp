@@ -1,0 +1,156 @@
+#include "wordcommands.h"
+
+#include "datapaths.h"
+#include "entrytexts.h"
+#include "fulltextscan.h"
+#include "idiomsearch.h"
+#include "readings.h"
+#include "settings.h"
+#include "wordsearch.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace
+{
+
+enum Exit { Found = 0, NotFound = 1 };
+
+bool openDictionary(DictionaryDb &db)
+{
+    if (db.open(dataFilePath(QStringLiteral("data.db")), Settings::databasePassword()) ==
+        DictionaryDb::OpenStatus::Ok)
+        return true;
+    err() << "yanlan-cli：无法打开词典数据 data.db\n";
+    err().flush();
+    return false;
+}
+
+void printNotice(const Notice &notice)
+{
+    err() << notice.title << "：" << notice.text << "\n";
+    err().flush();
+}
+
+int printItems(const CliOptions &options, const QStringList &items)
+{
+    if (options.json) {
+        printJson({{QStringLiteral("items"), QJsonArray::fromStringList(items)}});
+    } else {
+        for (const QString &item : items)
+            out() << item << "\n";
+        out().flush();
+    }
+    return items.isEmpty() ? NotFound : Found;
+}
+
+int printEntry(const CliOptions &options, const QString &text)
+{
+    if (options.json) {
+        printJson({{QStringLiteral("text"), text}});
+    } else {
+        out() << readableLines(text) << "\n";
+        out().flush();
+    }
+    return Found;
+}
+
+// Takes the one flag of `choices` that the arguments carry; false when they carry more than one.
+bool takeChoice(QStringList &args, const QStringList &choices, int *chosen)
+{
+    int found = 0;
+    for (int i = 0; i < choices.size(); ++i) {
+        if (args.removeAll(choices[i]) > 0) {
+            *chosen = i;
+            ++found;
+        }
+    }
+    return found <= 1;
+}
+
+} // namespace
+
+// ci [--exact|--prefix|--contains] TEXT | ci --show W
+int runCi(const CliOptions &options, QStringList args)
+{
+    const bool show = args.removeAll(QStringLiteral("--show")) > 0;
+    int mode = 0;
+    const bool oneMode = takeChoice(
+        args, {QStringLiteral("--exact"), QStringLiteral("--prefix"), QStringLiteral("--contains")},
+        &mode);
+    if (args.size() != 1 || args.first().isEmpty() || !oneMode || (show && mode != 0))
+        return usageError(QStringLiteral("ci 需要一个词语（--show 不与查询方式同用）"));
+    DictionaryDb db;
+    if (!openDictionary(db))
+        return NotFound;
+    const QString text = args.first();
+    const WordMatch match = show ? WordMatch::Exact : WordMatch(mode);
+    const WordSearchOutcome o = searchWords(db, text, match);
+    if (o.kind != WordSearchOutcome::Kind::Found) {
+        if (o.notice)
+            printNotice(*o.notice);
+        return NotFound;
+    }
+    if (!show)
+        return printItems(options, o.words);
+    return printEntry(options,
+                      wordEntryText(db, text, Settings::wordKeys(), characterReadingTable()));
+}
+
+// cy [--prefix|--contains] TEXT | cy --show I
+int runCy(const CliOptions &options, QStringList args)
+{
+    const bool show = args.removeAll(QStringLiteral("--show")) > 0;
+    int mode = 0;
+    const bool oneMode =
+        takeChoice(args, {QStringLiteral("--prefix"), QStringLiteral("--contains")}, &mode);
+    if (args.size() != 1 || args.first().isEmpty() || !oneMode || (show && mode != 0))
+        return usageError(QStringLiteral("cy 需要一个成语或其中的字（--show 不与查询方式同用）"));
+    DictionaryDb db;
+    if (!openDictionary(db))
+        return NotFound;
+    const QString text = args.first();
+    if (show) {
+        const auto entry = idiomEntryText(db, text, characterReadingTable());
+        if (!entry) {
+            printNotice({Notice::Icon::Error, QStringLiteral("未查到"),
+                         QStringLiteral("本字典中未加入此成语！")});
+            return NotFound;
+        }
+        return printEntry(options, *entry);
+    }
+    const IdiomSearchOutcome o =
+        searchIdioms(db, text, mode == 0 ? IdiomMatch::Prefix : IdiomMatch::Contains);
+    if (o.kind != IdiomSearchOutcome::Kind::Found) {
+        if (o.notice)
+            printNotice(*o.notice);
+        return NotFound;
+    }
+    return printItems(options, o.idioms);
+}
+
+// qw [--scope 1|2|3] TEXT
+int runQw(const CliOptions &options, QStringList args)
+{
+    QString scope = QStringLiteral("3");
+    const qsizetype at = args.indexOf(QStringLiteral("--scope"));
+    if (at >= 0) {
+        if (at + 1 >= args.size())
+            return usageError(QStringLiteral("--scope 只能是 1、2 或 3"));
+        scope = args.at(at + 1);
+        args.remove(at, 2);
+    }
+    const QStringList scopes = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    if (!scopes.contains(scope))
+        return usageError(QStringLiteral("--scope 只能是 1、2 或 3"));
+    if (args.size() != 1 || args.first().isEmpty())
+        return usageError(QStringLiteral("qw 需要一段文字"));
+    DictionaryDb db;
+    if (!openDictionary(db))
+        return NotFound;
+    const ScanOutcome o =
+        scanExplanations(db, args.first(), ScanScope(scopes.indexOf(scope)), Settings::wordKeys());
+    if (o.notice)
+        printNotice(*o.notice);
+    return printItems(options, o.words);
+}

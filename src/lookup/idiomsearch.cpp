@@ -1,0 +1,93 @@
+#include "idiomsearch.h"
+
+#include "datanames.h"
+
+namespace
+{
+
+struct Candidates {
+    bool any = false;
+    QStringList idioms; // the candidates in which the text stands literally
+};
+
+Candidates candidates(DictionaryDb &db, const QString &text, IdiomMatch match)
+{
+    const QString pattern = match == IdiomMatch::Prefix
+                                ? text + QLatin1Char('*')
+                                : QLatin1Char('*') + text + QLatin1Char('*');
+    const Criterion like = Criterion::like(Fields::name, pattern);
+    Candidates c;
+    db.setRecordSource(RecordSource::wholeTable(Tables::cy));
+    db.refresh();
+    db.FindFirst(like);
+    if (db.NoMatch())
+        return c;
+    c.any = true;
+    db.setRecordSource(RecordSource::select(Tables::cy, like));
+    db.refresh();
+    for (bool more = db.hasCurrent(); more; more = db.MoveNext() && db.hasCurrent()) {
+        const QString idiom = db.fieldText(0).value_or(QString());
+        if (idiom.contains(text))
+            c.idioms.append(idiom);
+    }
+    return c;
+}
+
+Notice emptyQuery(const QString &what)
+{
+    return {Notice::Icon::Error, QStringLiteral("查询"), what};
+}
+
+} // namespace
+
+IdiomSearchOutcome searchIdioms(DictionaryDb &db, const QString &query, IdiomMatch match)
+{
+    IdiomSearchOutcome o;
+    if (query.isEmpty()) {
+        o.kind = IdiomSearchOutcome::Kind::EmptyQuery;
+        o.notice = emptyQuery(QStringLiteral("请输入要查询的成语！"));
+        return o;
+    }
+    Candidates c = candidates(db, query, match);
+    if (!c.any) {
+        o.kind = IdiomSearchOutcome::Kind::PreCheckFailed;
+        o.notice = Notice{Notice::Icon::Warning, QStringLiteral("查询"),
+                          QStringLiteral("没有你要查询的成语，请减少查询字数后再试！")};
+        return o;
+    }
+    if (c.idioms.isEmpty()) {
+        o.kind = IdiomSearchOutcome::Kind::NotFound;
+        o.notice = Notice{Notice::Icon::Error, QStringLiteral("未查到"),
+                          QStringLiteral("本字典中未加入此成语！")};
+        return o;
+    }
+    o.kind = IdiomSearchOutcome::Kind::Found;
+    o.idioms = std::move(c.idioms);
+    return o;
+}
+
+IdiomSearchOutcome relatedIdioms(DictionaryDb &db, const QString &text)
+{
+    IdiomSearchOutcome o;
+    if (text.isEmpty()) {
+        o.kind = IdiomSearchOutcome::Kind::EmptyQuery;
+        o.notice = emptyQuery(QStringLiteral("请输入要查询的字！"));
+        return o;
+    }
+    Candidates c = candidates(db, text, IdiomMatch::Prefix);
+    if (!c.any) {
+        o.kind = IdiomSearchOutcome::Kind::PreCheckFailed;
+        o.notice = Notice{Notice::Icon::Warning, QStringLiteral("查询"),
+                          QStringLiteral("报歉，本电子字典中未加入你所要查找的词语！")};
+        return o;
+    }
+    if (c.idioms.isEmpty()) {
+        o.kind = IdiomSearchOutcome::Kind::NotFound;
+        o.notice = Notice{Notice::Icon::Error, QStringLiteral("未查到"),
+                          QStringLiteral("本字典中未加入此词语！")};
+        return o;
+    }
+    o.kind = IdiomSearchOutcome::Kind::Found;
+    o.idioms = std::move(c.idioms);
+    return o;
+}

@@ -1,0 +1,281 @@
+#include "entrylistwindow.h"
+
+#include "datapaths.h"
+#include "explanationview.h"
+#include "messages.h"
+#include "picturebox.h"
+#include "readings.h"
+#include "settings.h"
+#include "speech.h"
+#include "windowregistry.h"
+#include "wordlistmodel.h"
+
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace
+{
+
+QFont songFont(qreal points)
+{
+    QFont f(QStringLiteral("宋体"));
+    f.setPointSizeF(points);
+    return f;
+}
+
+// Paper buttons and boxes with ink lettering, as in the character window; the seal red marks the
+// button under the pointer and the chosen item.
+const char *kStyle = R"(
+QPushButton {
+    background: #fbf5e8; color: #2f2924; border: 1px solid #a8967a; border-radius: 3px;
+    padding: 0px;
+}
+QPushButton:hover { color: #b23a2e; border-color: #b23a2e; background: #fffaf0; }
+QPushButton:pressed { background: #efe3cb; }
+QPushButton:disabled { color: #b5a892; border-color: #d6c9b0; background: #f6efe0; }
+QPushButton:focus { outline: none; }
+QLineEdit#Text1 {
+    background: #fffcf4; color: #1f1a16; border: 1px solid #b9a581; padding: 0px;
+    selection-background-color: #b23a2e;
+}
+QLineEdit#Text2 { background: transparent; border: none; color: #6f6253; }
+QRadioButton { color: #2f2924; background: #efe3cb; padding-left: 2px; }
+QRadioButton:checked { color: #b23a2e; }
+QListView#List1 {
+    background: #fffcf4; color: #1f1a16; border: 1px solid #b9a581;
+    selection-background-color: #b23a2e; selection-color: #fffaf0;
+}
+QTextEdit#RichTextBox1 {
+    background: transparent; border: none; color: #1f1a16;
+    selection-background-color: #b23a2e; selection-color: #fffaf0;
+}
+QScrollBar:vertical { background: transparent; width: 8px; margin: 0px; }
+QScrollBar:horizontal { background: #f6efe0; height: 9px; margin: 0px; }
+QScrollBar::handle { background: #cdbd9f; border-radius: 3px; min-height: 16px; min-width: 16px; }
+QScrollBar::handle:hover { background: #b23a2e; }
+QScrollBar::add-line, QScrollBar::sub-line { height: 0px; width: 0px; }
+QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
+QLabel#Label2 { color: #6f6253; background: transparent; }
+)";
+
+} // namespace
+
+EntryListWindow::EntryListWindow(WindowRegistry &registry, const QString &name,
+                                 const Layout &layout)
+    : SkinnedWindow(registry, name)
+{
+    setStyleSheet(QString::fromUtf8(kStyle));
+
+    m_text1 = new QLineEdit(this);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setGeometry(layout.text1);
+    m_text1->setFont(songFont(12));
+    connect(m_text1, &QLineEdit::returnPressed, this, [this] { search(); });
+
+    connect(addButton(QStringLiteral("search"), QStringLiteral("查"), layout.search),
+            &QPushButton::clicked, this, [this] { search(); });
+    m_previous = addButton(QStringLiteral("Command4"), QStringLiteral("上一个"), layout.previous);
+    m_next = addButton(QStringLiteral("Command3"), QStringLiteral("下一个"), layout.next);
+    m_previous->setEnabled(false);
+    m_next->setEnabled(false);
+    connect(m_previous, &QPushButton::clicked, this, [this] { step(-1); });
+    connect(m_next, &QPushButton::clicked, this, [this] { step(1); });
+    m_command2 = addButton(QStringLiteral("Command2"), ReadAloud::readCaption(), layout.readAloud);
+    connect(addButton(QStringLiteral("Command1"), QStringLiteral("注音"), layout.annotate),
+            &QPushButton::clicked, this, &EntryListWindow::annotate);
+
+    m_model = new WordListModel(this);
+    m_list = new QListView(this);
+    m_list->setObjectName(QStringLiteral("List1"));
+    m_list->setGeometry(layout.list);
+    m_list->setFont(songFont(10.5));
+    m_list->setModel(m_model);
+    // Three columns that fill top to bottom, then to the right, as a classic list box does.
+    m_list->setFlow(QListView::TopToBottom);
+    m_list->setWrapping(true);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setUniformItemSizes(true);
+    m_list->setGridSize(QSize((layout.list.width() - 4) / 3, m_list->fontMetrics().height() + 4));
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) { showItem(current.row()); });
+
+    m_label2 = new QLabel(this);
+    m_label2->setObjectName(QStringLiteral("Label2"));
+    m_label2->setGeometry(layout.countLabel);
+    m_label2->setFont(songFont(9));
+
+    m_text2 = new QLineEdit(this);
+    m_text2->setObjectName(QStringLiteral("Text2"));
+    m_text2->setGeometry(layout.position);
+    m_text2->setFrame(false);
+    m_text2->setReadOnly(true);
+    m_text2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_text2->setFont(songFont(9));
+    m_text2->setFocusPolicy(Qt::ClickFocus);
+
+    m_view = new ExplanationView(this);
+    m_view->setObjectName(QStringLiteral("RichTextBox1"));
+    m_view->setGeometry(layout.view);
+    m_view->setFont(songFont(10.5));
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    m_readAloud = std::make_unique<ReadAloud>(
+        registry.services().makeSpeech ? registry.services().makeSpeech() : nullptr,
+        [this] { return m_entryText; }, [this] { return m_text1->text(); });
+    connect(m_readAloud.get(), &ReadAloud::captionChanged, m_command2, &QPushButton::setText);
+    connect(m_command2, &QPushButton::clicked, m_readAloud.get(), &ReadAloud::toggle);
+
+    closeHotSpot()->raise();
+}
+
+EntryListWindow::~EntryListWindow() = default;
+
+QPushButton *EntryListWindow::addButton(const QString &name, const QString &caption,
+                                        const QRect &geometry)
+{
+    auto *b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    b->setFont(songFont(9));
+    b->setFocusPolicy(Qt::TabFocus);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QRadioButton *EntryListWindow::addOption(const QString &name, const QString &caption,
+                                         const QRect &geometry)
+{
+    auto *o = new QRadioButton(caption, this);
+    o->setObjectName(name);
+    o->setGeometry(geometry);
+    o->setFont(songFont(9));
+    o->setFocusPolicy(Qt::TabFocus);
+    return o;
+}
+
+void EntryListWindow::setQuery(const QString &text)
+{
+    m_text1->setText(text);
+}
+
+QString EntryListWindow::query() const
+{
+    return m_text1->text();
+}
+
+QStringList EntryListWindow::items() const
+{
+    QStringList all;
+    for (int i = 0; i < m_model->rowCount(); ++i)
+        all << m_model->item(i);
+    return all;
+}
+
+void EntryListWindow::openData(const QString &table, const QString &countCaption)
+{
+    m_readings = characterReadingTable();
+    if (m_db.open(dataFilePath(QStringLiteral("data.db")), Settings::databasePassword()) !=
+        DictionaryDb::OpenStatus::Ok)
+        return;
+    m_db.setRecordSource(RecordSource::wholeTable(table));
+    m_db.refresh();
+    m_db.MoveLast();
+    m_label2->setText(countCaption + QLatin1Char(' ') + QString::number(m_db.RecordCount()));
+    m_db.MoveFirst();
+    m_entryDb.open(dataFilePath(QStringLiteral("data.db")), Settings::databasePassword());
+}
+
+QString EntryListWindow::py(const QString &text) const
+{
+    return textPy(m_readings, text);
+}
+
+void EntryListWindow::unloadStep()
+{
+    m_annotation.cancel();
+    m_readAloud->stop();
+}
+
+void EntryListWindow::tell(const Notice &notice)
+{
+    if (Messages *m = registry().services().messages)
+        m->show(this, notice.title, notice.text,
+                notice.icon == Notice::Icon::Error ? Messages::Icon::Error
+                                                   : Messages::Icon::Warning);
+}
+
+void EntryListWindow::setItems(const QStringList &items, const QString &position)
+{
+    m_model->setItems(items);
+    if (items.isEmpty())
+        return;
+    m_text2->setText(position);
+    selectFirst();
+}
+
+void EntryListWindow::selectFirst()
+{
+    if (m_list->currentIndex().row() == 0)
+        showItem(0);
+    else
+        m_list->setCurrentIndex(m_model->index(0));
+}
+
+void EntryListWindow::clearView()
+{
+    m_annotation.cancel();
+    m_view->setEntryText(QString());
+}
+
+void EntryListWindow::disableSteps()
+{
+    m_previous->setEnabled(false);
+    m_next->setEnabled(false);
+}
+
+void EntryListWindow::showItem(int row)
+{
+    const QString item = m_model->item(row);
+    if (item.isEmpty())
+        return;
+    const std::optional<QString> text = entryTextOf(item);
+    if (!text)
+        return;
+    m_annotation.cancel();
+    m_view->setEntryText(*text);
+    const int count = m_model->rowCount();
+    m_text2->setText(QStringLiteral(" %1/%2").arg(row + 1).arg(count));
+    m_previous->setEnabled(row > 0);
+    m_next->setEnabled(row < count - 1);
+    m_readAloud->setCaption(ReadAloud::readCaption());
+    m_entryText = *text;
+}
+
+void EntryListWindow::step(int by)
+{
+    const int row = m_list->currentIndex().row() + by;
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    m_list->setCurrentIndex(m_model->index(row));
+}
+
+// Refused while one runs; a new entry or unloading abandons it.
+void EntryListWindow::annotate()
+{
+    auto run = m_annotation.startUnlessRunning();
+    if (!run)
+        return;
+    const auto result = Annotate(m_entryText, annotationVariant(), m_readings, m_wordTable,
+                                 [&] { return run->keepGoing(); });
+    if (result && run->isCurrent())
+        m_view->setAnnotatedText(*result);
+}

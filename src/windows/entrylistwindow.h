@@ -1,0 +1,99 @@
+#pragma once
+
+#include "annotation.h"
+#include "dictionarydb.h"
+#include "longwork.h"
+#include "notice.h"
+#include "skinnedwindow.h"
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class ExplanationView;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QRadioButton;
+class ReadAloud;
+class WordListModel;
+
+// What the word window "ci" and the idiom window "cy" share: a query box with its "查" button and
+// match modes, a three-column list of what the search found, the position box (" 3/17"), the
+// record count, "上一个"/"下一个" through the list, and the view of the chosen entry with "朗读"
+// and "注音" on it. A subclass runs its search and makes the text of an entry.
+//
+// Choosing an item (a click, the keyboard, the step buttons, or a search selecting the first)
+// shows its entry, writes the position, enables the step buttons that lead somewhere, and puts the
+// read-aloud caption back to "朗读" without silencing a voice that is still speaking.
+class EntryListWindow : public SkinnedWindow
+{
+    Q_OBJECT
+public:
+    // The places of the shared controls, which differ by a few pixels between the windows.
+    struct Layout {
+        QRect text1, search, previous, next, readAloud, annotate, list, countLabel, position, view;
+    };
+
+    EntryListWindow(WindowRegistry &registry, const QString &name, const Layout &layout);
+    ~EntryListWindow() override;
+
+    // The query box, which the character window fills before showing the window.
+    void setQuery(const QString &text);
+    QString query() const;
+
+    // What the list holds, and the plain text of the entry on show (empty before the first).
+    QStringList items() const;
+    QString entryText() const { return m_entryText; }
+
+    // The window's reading of a text, syllable by syllable.
+    QString py(const QString &text) const;
+
+protected:
+    // Opens the connections on table and shows the record count after countCaption.
+    void openData(const QString &table, const QString &countCaption);
+    void unloadStep() override;
+
+    virtual void search() = 0;
+    // The text shown for an item; nothing ends the list click there.
+    virtual std::optional<QString> entryTextOf(const QString &item) = 0;
+    virtual AnnotationVariant annotationVariant() const = 0;
+
+    QRadioButton *addOption(const QString &name, const QString &caption, const QRect &geometry);
+    void tell(const Notice &notice);
+    // Replaces the list; with items, writes the position and selects the first item, which shows
+    // it.
+    void setItems(const QStringList &items, const QString &position);
+    // Selects the first item, which shows it, even when it was the chosen one already.
+    void selectFirst();
+    void clearView();
+    void disableSteps();
+
+    DictionaryDb m_db;      // the searches'
+    DictionaryDb m_entryDb; // the entries', so that a click during a search leaves it alone
+    QString m_readings;     // the character reading table
+    QString m_wordTable;    // the polyphonic word table, where the window reads words as words
+    QLineEdit *m_text1 = nullptr;
+    QLineEdit *m_text2 = nullptr;
+    QPushButton *m_next = nullptr;
+    QPushButton *m_previous = nullptr;
+    WordListModel *m_model = nullptr;
+    QListView *m_list = nullptr;
+
+private:
+    QPushButton *addButton(const QString &name, const QString &caption, const QRect &geometry);
+    void showItem(int row);
+    void step(int by);
+    void annotate();
+
+    QLabel *m_label2 = nullptr;
+    QPushButton *m_command2 = nullptr;
+    ExplanationView *m_view = nullptr;
+    std::unique_ptr<ReadAloud> m_readAloud;
+    LongWork m_annotation;
+    QString m_entryText;
+};

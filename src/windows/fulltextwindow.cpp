@@ -1,0 +1,256 @@
+#include "fulltextwindow.h"
+
+#include "datanames.h"
+#include "datapaths.h"
+#include "entrytexts.h"
+#include "explanationview.h"
+#include "fulltextscan.h"
+#include "messages.h"
+#include "notice.h"
+#include "picturebox.h"
+#include "settings.h"
+#include "windownames.h"
+#include "windowregistry.h"
+#include "wordlistmodel.h"
+
+#include <QFrame>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCharFormat>
+#include <QTextCursor>
+
+namespace
+{
+
+QFont songFont(qreal points)
+{
+    QFont f(QStringLiteral("宋体"));
+    f.setPointSizeF(points);
+    return f;
+}
+
+const char *kStyle = R"(
+QPushButton {
+    background: #fbf5e8; color: #2f2924; border: 1px solid #a8967a; border-radius: 3px;
+    padding: 0px;
+}
+QPushButton:hover { color: #b23a2e; border-color: #b23a2e; background: #fffaf0; }
+QPushButton:pressed { background: #efe3cb; }
+QPushButton:focus { outline: none; }
+QPushButton#Command2 {
+    background: #ffe14d; color: #2f2924; border: 1px solid #b89a1c; border-radius: 2px;
+}
+QPushButton#Command2:hover { background: #fff07a; color: #b23a2e; }
+QLineEdit#Text1 {
+    background: #fffcf4; color: #1f1a16; border: 1px solid #b9a581; padding: 0px;
+    selection-background-color: #b23a2e;
+}
+QRadioButton { color: #2f2924; background: #ffffff; padding-left: 2px; }
+QRadioButton:checked { color: #b23a2e; }
+QFrame#picProgress {
+    background: rgb(224, 224, 224); border: 2px solid; border-color: #8f8778 #f4efe4 #f4efe4 #8f8778;
+}
+QFrame#picFill { background: rgb(255, 0, 0); border: none; }
+QLabel#Label1 { color: #5a4e42; background: transparent; }
+QListView#List1 {
+    background: #fffcf4; color: #1f1a16; border: 1px solid #b9a581;
+    selection-background-color: #b23a2e; selection-color: #fffaf0;
+}
+QTextEdit#text2 {
+    background: #fffcf4; border: 1px solid #d6c9b0; color: #1f1a16;
+    selection-background-color: #b23a2e; selection-color: #fffaf0;
+}
+QScrollBar:vertical { background: transparent; width: 8px; margin: 0px; }
+QScrollBar:horizontal { background: #f6efe0; height: 9px; margin: 0px; }
+QScrollBar::handle { background: #cdbd9f; border-radius: 3px; min-height: 16px; min-width: 16px; }
+QScrollBar::handle:hover { background: #b23a2e; }
+QScrollBar::add-line, QScrollBar::sub-line { height: 0px; width: 0px; }
+QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
+)";
+
+const QRect kProgress(46, 126, 233, 7);
+constexpr int kProgressBorder = 2;
+
+} // namespace
+
+FullTextWindow::FullTextWindow(WindowRegistry &registry)
+    : SkinnedWindow(registry, WindowNames::qwjs)
+{
+    setStyleSheet(QString::fromUtf8(kStyle));
+
+    m_text1 = new QLineEdit(this);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setGeometry(123, 99, 149, 20);
+    m_text1->setFont(songFont(11.25));
+    connect(m_text1, &QLineEdit::returnPressed, this, &FullTextWindow::search);
+
+    auto *command1 = new QPushButton(QStringLiteral("查"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setGeometry(279, 95, 37, 28);
+    command1->setFont(songFont(9.75));
+    command1->setCursor(Qt::PointingHandCursor);
+    connect(command1, &QPushButton::clicked, this, &FullTextWindow::search);
+
+    m_stop = new QPushButton(QStringLiteral("stop"), this);
+    m_stop->setObjectName(QStringLiteral("Command2"));
+    m_stop->setGeometry(279, 123, 37, 17);
+    m_stop->setFont(songFont(9.75));
+    m_stop->setCursor(Qt::PointingHandCursor);
+    m_stop->hide();
+    connect(m_stop, &QPushButton::clicked, this, [this] { m_stopRequested = true; });
+
+    m_progress = new QFrame(this);
+    m_progress->setObjectName(QStringLiteral("picProgress"));
+    m_progress->setGeometry(kProgress);
+    m_progress->hide();
+    m_fill = new QFrame(m_progress);
+    m_fill->setObjectName(QStringLiteral("picFill"));
+    setFill(0);
+
+    const char *scopes[] = {"1/3数据", "2/3数据", "全部数据"};
+    const QRect places[] = {{63, 153, 74, 21}, {141, 153, 80, 21}, {219, 153, 77, 21}};
+    for (int i = 0; i < 3; ++i) {
+        m_scope[i] = new QRadioButton(QString::fromUtf8(scopes[i]), this);
+        m_scope[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        m_scope[i]->setGeometry(places[i]);
+        m_scope[i]->setFont(songFont(9.75));
+    }
+    m_scope[0]->setChecked(true);
+
+    auto *label1 = new QLabel(
+        QStringLiteral("由于数据加密的原因，全文检索的速度较慢，请耐心等待，单击停止终止检索。"),
+        this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setGeometry(58, 211, 242, 33);
+    label1->setFont(songFont(9.75));
+    label1->setWordWrap(true);
+
+    m_view = new ExplanationView(this);
+    m_view->setObjectName(QStringLiteral("text2"));
+    m_view->setGeometry(52, 275, 250, 143);
+    m_view->setFont(songFont(10.5));
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    m_model = new WordListModel(this);
+    m_list = new QListView(this);
+    m_list->setObjectName(QStringLiteral("List1"));
+    m_list->setGeometry(376, 50, 248, 368);
+    m_list->setFont(songFont(9.75));
+    m_list->setModel(m_model);
+    m_list->setFlow(QListView::TopToBottom);
+    m_list->setWrapping(true);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setUniformItemSizes(true);
+    m_list->setGridSize(QSize((248 - 4) / 3, m_list->fontMetrics().height() + 4));
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) { showItem(current.row()); });
+
+    closeHotSpot()->raise();
+}
+
+FullTextWindow::~FullTextWindow() = default;
+
+QStringList FullTextWindow::items() const
+{
+    QStringList all;
+    for (int i = 0; i < m_model->rowCount(); ++i)
+        all << m_model->item(i);
+    return all;
+}
+
+void FullTextWindow::load()
+{
+    const QString path = dataFilePath(QStringLiteral("data.db"));
+    for (DictionaryDb *db : {&m_scanDb, &m_detailDb}) {
+        if (db->open(path, Settings::databasePassword()) == DictionaryDb::OpenStatus::Ok) {
+            db->setRecordSource(RecordSource::wholeTable(Tables::ci));
+            db->refresh();
+        }
+    }
+}
+
+void FullTextWindow::unloadStep()
+{
+    m_scan.cancel();
+}
+
+void FullTextWindow::tell(const Notice &notice)
+{
+    if (Messages *m = registry().services().messages)
+        m->show(this, notice.title, notice.text,
+                notice.icon == Notice::Icon::Error ? Messages::Icon::Error
+                                                   : Messages::Icon::Warning);
+}
+
+// The fill is redrawn only when its width in pixels changes.
+void FullTextWindow::setFill(int width)
+{
+    if (width == m_fillWidth)
+        return;
+    m_fillWidth = width;
+    m_fill->setGeometry(kProgressBorder, kProgressBorder, width, 3);
+    m_fill->setVisible(width > 0);
+}
+
+void FullTextWindow::search()
+{
+    const QString text = m_text1->text();
+    if (text.isEmpty()) {
+        tell(*scanExplanations(m_scanDb, text, ScanScope::All, Settings::wordKeys()).notice);
+        return;
+    }
+    m_model->clear();
+    m_stopRequested = false;
+    LongWork::Run run = m_scan.start();
+    const int inner = kProgress.width() - 2 * kProgressBorder;
+    setFill(0);
+    m_progress->show();
+    m_stop->show();
+    const ScanScope scope = m_scope[0]->isChecked()   ? ScanScope::OneThird
+                            : m_scope[1]->isChecked() ? ScanScope::TwoThirds
+                                                      : ScanScope::All;
+    const ScanOutcome o =
+        scanExplanations(m_scanDb, text, scope, Settings::wordKeys(),
+                         [&](int visited, int length, const QStringList &found) {
+                             const bool current = run.keepGoing([&] {
+                                 m_model->catchUp(found);
+                                 setFill(int(qint64(visited) * inner / qMax(length, 1)));
+                             });
+                             return current && !m_stopRequested;
+                         });
+    if (!run.isCurrent())
+        return; // a newer search took its place, or the window is going
+    m_model->catchUp(o.words);
+    if (o.kind == ScanOutcome::Kind::NothingFound)
+        tell(*o.notice);
+    m_progress->hide();
+    m_stop->hide();
+}
+
+void FullTextWindow::showItem(int row)
+{
+    const QString word = m_model->item(row);
+    if (word.isEmpty())
+        return;
+    m_view->setEntryText(fullTextEntryText(m_detailDb, word, Settings::wordKeys()));
+    // The first occurrence of what the search box holds now goes red.
+    const QString needle = m_text1->text();
+    const qsizetype at = needle.isEmpty() ? -1 : m_view->toPlainText().indexOf(needle);
+    m_view->setFocus();
+    if (at < 0)
+        return;
+    QTextCursor c(m_view->document());
+    c.setPosition(int(at));
+    c.setPosition(int(at + needle.size()), QTextCursor::KeepAnchor);
+    QTextCharFormat red;
+    red.setForeground(QColor(255, 0, 0));
+    c.mergeCharFormat(red);
+    QTextCursor start(m_view->document());
+    m_view->setTextCursor(start);
+}

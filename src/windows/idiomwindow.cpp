@@ -1,0 +1,93 @@
+#include "idiomwindow.h"
+
+#include "datanames.h"
+#include "entrytexts.h"
+#include "picturebox.h"
+#include "windownames.h"
+#include "wordlistmodel.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace
+{
+const EntryListWindow::Layout kLayout = {
+    {90, 98, 100, 19},   // Text1
+    {194, 94, 33, 26},   // search
+    {60, 139, 57, 27},   // Command4 上一个
+    {122, 139, 57, 27},  // Command3 下一个
+    {183, 139, 57, 27},  // Command2 朗读
+    {245, 139, 57, 27},  // Command1 注音
+    {51, 184, 258, 228}, // List1
+    {48, 423, 125, 16},  // Label2
+    {231, 424, 79, 15},  // Text2
+    {373, 47, 262, 373}, // RichTextBox1
+};
+} // namespace
+
+IdiomWindow::IdiomWindow(WindowRegistry &registry)
+    : EntryListWindow(registry, WindowNames::cy, kLayout)
+{
+    m_option1 = addOption(QStringLiteral("Option1"), QStringLiteral("首字相符"), {235, 92, 73, 17});
+    m_option2 =
+        addOption(QStringLiteral("Option2"), QStringLiteral("模糊查询"), {235, 110, 78, 14});
+    m_option1->setChecked(true);
+    closeHotSpot()->raise();
+}
+
+void IdiomWindow::load()
+{
+    openData(Tables::cy, QStringLiteral("成语数据量："));
+}
+
+AnnotationVariant IdiomWindow::annotationVariant() const
+{
+    return AnnotationVariant::IdiomWindow;
+}
+
+void IdiomWindow::search()
+{
+    clearView();
+    const QString query = m_text1->text();
+    const IdiomSearchOutcome o = searchIdioms(
+        m_db, query, m_option1->isChecked() ? IdiomMatch::Prefix : IdiomMatch::Contains);
+    switch (o.kind) {
+    case IdiomSearchOutcome::Kind::EmptyQuery:
+        tell(*o.notice);
+        m_text1->setFocus();
+        return;
+    case IdiomSearchOutcome::Kind::PreCheckFailed:
+        // The list and the position keep the earlier search's.
+        tell(*o.notice);
+        return;
+    case IdiomSearchOutcome::Kind::NotFound:
+        m_model->clear();
+        disableSteps();
+        tell(*o.notice);
+        return;
+    case IdiomSearchOutcome::Kind::Found:
+        break;
+    }
+    const qsizetype count = o.idioms.size();
+    m_next->setEnabled(count > 1);
+    setItems(o.idioms, QStringLiteral("1 / ") + QString::number(count));
+}
+
+IdiomSearchOutcome IdiomWindow::listRelated(const QString &text)
+{
+    setQuery(text);
+    const IdiomSearchOutcome o = relatedIdioms(m_db, text);
+    if (o.kind == IdiomSearchOutcome::Kind::NotFound) {
+        m_model->clear();
+        disableSteps();
+    } else if (o.kind == IdiomSearchOutcome::Kind::Found) {
+        setItems(o.idioms, QStringLiteral("1/") + QString::number(o.idioms.size()));
+    }
+    return o;
+}
+
+std::optional<QString> IdiomWindow::entryTextOf(const QString &item)
+{
+    return idiomEntryText(m_entryDb, item, m_readings);
+}

@@ -1,0 +1,63 @@
+#include "pinyinindexwindow.h"
+
+#include "columnlist.h"
+#include "indexlists.h"
+#include "indexwindows.h"
+#include "lookupprofile.h"
+#include "picturebox.h"
+#include "windownames.h"
+#include "windowregistry.h"
+
+#include <QLineEdit>
+
+PinyinIndexWindow::PinyinIndexWindow(WindowRegistry &registry)
+    : SkinnedWindow(registry, WindowNames::form2)
+{
+    setStyleSheet(IndexWindows::styleSheet());
+    const QFont font = IndexWindows::songFont(14.25);
+    m_initials = new ColumnList(QStringLiteral("List2"), {17, 96, 151, 365}, 3, this);
+    m_syllables = new ColumnList(QStringLiteral("List3"), {231, 96, 180, 365}, 3, this);
+    m_characters = new ColumnList(QStringLiteral("List1"), {467, 97, 208, 365}, 8, this);
+    for (ColumnList *list : {m_initials, m_syllables, m_characters})
+        list->setFont(font);
+    m_syllable = new QLineEdit(this);
+    m_syllable->setObjectName(QStringLiteral("Text1"));
+    m_syllable->setGeometry(429, 41, 64, 23);
+    m_syllable->hide();
+
+    connect(m_initials, &ColumnList::chosen, this, &PinyinIndexWindow::chooseInitial);
+    connect(m_syllables, &ColumnList::chosen, this, &PinyinIndexWindow::chooseSyllable);
+    connect(m_characters, &ColumnList::chosen, this, &PinyinIndexWindow::chooseCharacter);
+    closeImage()->raise();
+}
+
+void PinyinIndexWindow::load()
+{
+    m_tables = SyllableTables::embedded();
+    m_initials->setItems(IndexLists::pinyinInitials());
+}
+
+void PinyinIndexWindow::chooseInitial(const QString &initial)
+{
+    m_syllables->setItems(m_tables.SyllablesOfInitial(initial));
+    // The refilled list has nothing selected, so this is the initial alone: the characters of
+    // "a", "e", "o", "m" and "n", and none for the other initials.
+    setCurrentSyllable(initial + ColumnList::textOf(m_syllables->selectedItems().value(0)));
+}
+
+void PinyinIndexWindow::chooseSyllable(const QString &syllable)
+{
+    setCurrentSyllable(syllable);
+}
+
+void PinyinIndexWindow::setCurrentSyllable(const QString &syllable)
+{
+    m_syllable->setText(syllable);
+    m_characters->setItems(m_tables.CharactersOfSyllable(syllable));
+}
+
+void PinyinIndexWindow::chooseCharacter(const QString &character)
+{
+    if (IndexWindows::handOff(registry(), character, LookupProfile::pinyinIndex()))
+        registry().hide(name());
+}

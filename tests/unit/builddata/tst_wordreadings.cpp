@@ -1,0 +1,86 @@
+#include "wordreadings.h"
+
+#include <QtTest>
+
+// The choice of a word's own reading among the sources.
+class TestWordReadings : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void normalised_data();
+    void normalised();
+    void chosen_data();
+    void chosen();
+};
+
+void TestWordReadings::normalised_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<QString>("result"); // empty: the reading does not fit the word
+    QTest::newRow("script g") << QStringLiteral("银行") << QStringLiteral("yín háng")
+                              << QStringLiteral("yín hánɡ");
+    QTest::newRow("一 and 不 in their own tones")
+        << QStringLiteral("一心一意不对") << QStringLiteral("yì xīn yí yì bú duì")
+        << QStringLiteral("yī xīn yī yì bù duì");
+    QTest::newRow("other characters keep yí")
+        << QStringLiteral("仪器") << QStringLiteral("yí qì") << QStringLiteral("yí qì");
+    QTest::newRow("capitals and extra blanks")
+        << QStringLiteral("北京") << QStringLiteral(" Běi  jīng ") << QStringLiteral("běi jīnɡ");
+    QTest::newRow("punctuation of the word")
+        << QStringLiteral("一不做，二不休") << QStringLiteral("yī bù zuò，èr bù xiū")
+        << QStringLiteral("yī bù zuò ，èr bù xiū");
+    QTest::newRow("cut short") << QStringLiteral("爱之欲其生，恶之欲其死")
+                               << QStringLiteral("ài zhī yù qí shēng，wù zhī") << QString();
+    QTest::newRow("one syllable too many")
+        << QStringLiteral("天") << QStringLiteral("tiān kōng") << QString();
+}
+
+void TestWordReadings::normalised()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, reading);
+    QFETCH(QString, result);
+    QCOMPARE(WordReadings::normalised(word, reading), result);
+}
+
+void TestWordReadings::chosen_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("readings"); // one per source, empty where it lacks the word
+    QTest::addColumn<QString>("result");
+    QTest::newRow("majority") << QStringLiteral("白沙")
+                              << QStringList{QStringLiteral("bái shān"), QStringLiteral("bái shā"),
+                                             QStringLiteral("bái shā")}
+                              << QStringLiteral("bái shā");
+    QTest::newRow("tie: the first source")
+        << QStringLiteral("阿党")
+        << QStringList{QStringLiteral("ē dǎng"), QString(), QStringLiteral("ā dǎng")}
+        << QStringLiteral("ē dǎnɡ");
+    QTest::newRow("a reading that does not fit is no vote")
+        << QStringLiteral("银行")
+        << QStringList{QStringLiteral("yín"), QStringLiteral("yín háng"), QString()}
+        << QStringLiteral("yín hánɡ");
+    QTest::newRow("no source: the annotation's word reading")
+        << QStringLiteral("银行很好") << QStringList{QString(), QString(), QString()}
+        << QStringLiteral("yín hánɡ hěn hǎo");
+}
+
+void TestWordReadings::chosen()
+{
+    QFETCH(QString, word);
+    QFETCH(QStringList, readings);
+    QFETCH(QString, result);
+    WordReadings r(QStringLiteral("银yín 行xínɡ 很hěn 好hǎo "),
+                   QStringLiteral("银行yín hánɡ 很好hěn hǎo "));
+    for (const QString &reading : readings) {
+        QHash<QString, QString> source;
+        if (!reading.isEmpty())
+            source.insert(word, reading);
+        r.addSource(source);
+    }
+    QCOMPARE(r.readingOf(word), result);
+}
+
+QTEST_APPLESS_MAIN(TestWordReadings)
+#include "tst_wordreadings.moc"
