@@ -227,8 +227,10 @@ bool writeCalendarPages(const CalendarPagesInput &input, QTextStream &report, QS
                  "农历年的干支和生肖从春节换起，下表所注是该年春节以后的农历年。</p>\n")
                  .arg(input.first)
                  .arg(input.last);
+    // At the full width the ten columns overrun the view by the scroll bar and bring up a
+    // horizontal one.
     index += QStringLiteral(
-        "<table class=\"years\" width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">\n");
+        "<table class=\"years\" width=\"98%\" cellspacing=\"0\" cellpadding=\"2\">\n");
     int cells = 0;
     for (const QJsonValue &v : years) {
         const QJsonObject y = v.toObject();
