@@ -88,7 +88,7 @@ void TestBuiltTables::radical_data()
     QTest::newRow("说") << u"说"_s << u"讠"_s << u"7"_s;
     QTest::newRow("說") << u"說"_s << u"言"_s << u"7"_s;
     QTest::newRow("轻") << u"轻"_s << u"车"_s << u"5"_s;
-    QTest::newRow("輕 under 车") << u"輕"_s << u"车"_s << u"7"_s;
+    QTest::newRow("輕 under 车, counted against 车") << u"輕"_s << u"车"_s << u"10"_s;
     QTest::newRow("这") << u"这"_s << u"辶|辵"_s << u"4"_s;
     QTest::newRow("贯: own radical first") << u"贯"_s << u"贝"_s << u"4"_s;
     QTest::newRow("一 heads its group") << u"一"_s << QString() << QString();
@@ -187,7 +187,8 @@ void TestBuiltTables::wordReading_data()
     QTest::addColumn<QString>("pair");
     QTest::addColumn<std::optional<Syllables>>("syllables");
     QTest::newRow("银行") << u"银行"_s << std::optional<Syllables>({u"yín"_s, u"hánɡ"_s});
-    QTest::newRow("我们") << u"我们"_s << std::optional<Syllables>({u"wǒ"_s, u"men"_s});
+    QTest::newRow("长大") << u"长大"_s << std::optional<Syllables>({u"zhǎnɡ"_s, u"dà"_s});
+    QTest::newRow("我们: men is 们's own reading") << u"我们"_s << std::optional<Syllables>();
     QTest::newRow("一心: tone change only") << u"一心"_s << std::optional<Syllables>();
     QTest::newRow("要重") << u"要重"_s << std::optional<Syllables>();
 }

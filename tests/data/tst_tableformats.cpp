@@ -124,7 +124,7 @@ void TestTableFormats::radicalTable()
         QVERIFY2(match.capturedStart() == at, qPrintable(r.mid(at, 20)));
         at = match.capturedEnd();
         ++groups;
-        int previous = 0;
+        int previous = -1; // 0 for a character that only the radical makes up (由 under 田)
         for (auto rm = run.globalMatch(match.captured(2)); rm.hasNext();) {
             const auto rmatch = rm.next();
             const int n = rmatch.captured(1).toInt();
@@ -295,8 +295,9 @@ void TestTableFormats::readingTable()
         joined += t;
     }
     QVERIFY(!joined.contains(u'g'));
+    // A key is an ideograph, or the number sign 〇 that reads líng.
     static const QRegularExpression entry(
-        u"([\\x{4e00}-\\x{9fff}])([^ \\t\\x{4e00}-\\x{9fff}]{1,6})[ \\t]"_s);
+        u"([\\x{3007}\\x{4e00}-\\x{9fff}])([^ \\t\\x{3007}\\x{4e00}-\\x{9fff}]{1,6})[ \\t]"_s);
     QSet<QChar> seen;
     qsizetype at = 0;
     for (auto m = entry.globalMatch(joined); m.hasNext();) {

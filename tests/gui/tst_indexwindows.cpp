@@ -204,11 +204,11 @@ void TestIndexWindows::pinyinLists_data()
     QTest::newRow("o") << s("o") << QString() << textList({"o", "ou"}) << 5 << s("哦噢筽");
     QTest::newRow("m, its own run") << s("m") << QString() << QStringList() << 3 << s("呣呒嘸");
     QTest::newRow("b, no run") << s("b") << QString() << QStringList() << 0 << QString();
-    QTest::newRow("t, tou") << s("t") << s("tou") << QStringList() << 23 << s("头投透");
-    QTest::newRow("t, tu") << s("t") << s("tu") << QStringList() << 72 << s("土图突");
-    QTest::newRow("q, qi") << s("q") << s("qi") << QStringList() << 234 << s("其起期");
-    QTest::newRow("l, lü") << s("l") << s("lü") << QStringList() << 64 << s("律率旅");
-    QTest::newRow("l, lüe") << s("l") << s("lüe") << QStringList() << 9 << s("略掠锊");
+    QTest::newRow("t, tou") << s("t") << s("tou") << QStringList() << 24 << s("头投透");
+    QTest::newRow("t, tu") << s("t") << s("tu") << QStringList() << 73 << s("土图突");
+    QTest::newRow("q, qi") << s("q") << s("qi") << QStringList() << 241 << s("其起期");
+    QTest::newRow("l, lü") << s("l") << s("lü") << QStringList() << 67 << s("律率旅");
+    QTest::newRow("l, lüe") << s("l") << s("lüe") << QStringList() << 10 << s("略掠锊");
     QTest::newRow("n, nü") << s("n") << s("nü") << QStringList() << 10 << s("女衄钕");
 }
 
@@ -286,7 +286,7 @@ void TestIndexWindows::radicalLists_data()
     QTest::addColumn<int>("characters");
     QTest::addColumn<QString>("firstCharacter");
     QTest::newRow("爿(见丬)") << s("爿(见丬)") << s("丬") << 7 << s("牀");
-    QTest::newRow("⺈(见刀)") << s("\ue81c(见刀)") << s("刀") << 152 << s("刃");
+    QTest::newRow("⺈(见刀)") << s("\ue81c(见刀)") << s("刀") << 153 << s("刁");
     QTest::newRow("人, 亻") << s("人") << s("亻") << 647 << s("亿");
     QTest::newRow("阝（左）") << s("阝（左）") << QString() << 153 << s("队");
     QTest::newRow("阝（右）") << s("阝（右）") << QString() << 183 << s("邓");
@@ -354,10 +354,10 @@ void TestIndexWindows::radicalFilters()
     QVERIFY(characters->texts().contains(s("三")));
     QCOMPARE(total->count(), 38);
 
-    // 丬's counts run to 13: its 1 shows nothing, its 13 only the characters of 13.
+    // 丬's counts run to 14: its 1 shows nothing, its 14 only the characters of 14.
     choose(list(QStringLiteral("Form3"), "List1"), s("丬"));
     QCOMPARE(residual->count(), 7);
-    choose(residual, s("13"));
+    choose(residual, s("14"));
     QCOMPARE(characters->texts(), textList({"牆"}));
 }
 

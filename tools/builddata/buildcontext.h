@@ -2,6 +2,7 @@
 
 #include "sources.h"
 
+#include <QStringList>
 #include <QTextStream>
 
 // What every step of the builder is given: where the sources are, where the results go, and the
@@ -11,4 +12,6 @@ struct BuildContext {
     QString outDir;    // data.db goes here
     QString tablesDir; // the reference tables, one "NNN.txt" (UTF-8) per table number
     QTextStream *report = nullptr;
+    // Where set, the word table's headwords in stored order (for the coverage check).
+    QStringList *headwords = nullptr;
 };

@@ -30,10 +30,11 @@ bool readJsonArray(const BuildContext &context, const QString &relative, QJsonAr
 
 bool loadContentSources(const BuildContext &context, ContentSources *sources, QString *error)
 {
-    QStringList unihanFields{QStringLiteral("kTotalStrokes"), QStringLiteral("kMandarin"),
-                             QStringLiteral("kHanyuPinyin")};
-    unihanFields << tierUnihanFields(); // kDefinition and the variants
-    if (!sources->unihan.load(context.sources, unihanFields, error))
+    QStringList unihanFields{QStringLiteral("kTotalStrokes")};
+    unihanFields << MainReadings::unihanFields(); // kMandarin, kHanyuPinyin …
+    unihanFields << tierUnihanFields();           // kDefinition and the variants
+    if (!sources->unihan.load(context.sources, unihanFields, error) ||
+        !sources->mainReadings.loadReviewed(error))
         return false;
     if (!loadOwnEntries(QStringLiteral(YANLAN_BUILDDATA_DATA "/own_entries.txt"),
                         &sources->ownEntries, error) ||

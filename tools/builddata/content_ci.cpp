@@ -6,6 +6,7 @@
 
 #include "contentsteps.h"
 #include "datadbwriter.h"
+#include "ownwords.h"
 #include "textnormalise.h"
 #include "wordentry.h"
 #include "wordreadings.h"
@@ -21,6 +22,7 @@ namespace
 struct Word {
     QString word;
     QString text;
+    QString reading; // our own entries bring theirs; the rest are chosen from the sources
 };
 
 } // namespace
@@ -36,6 +38,19 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
     int repeated = 0;
     int noted = 0;
 
+    // Our own entries (data/own_words.txt) stand in place of every source's.
+    QList<OwnWord> own;
+    if (!loadOwnWords(&own, error))
+        return false;
+    QSet<QString> ownWords;
+    for (const OwnWord &w : std::as_const(own)) {
+        ownWords.insert(w.word);
+        known.insert(w.word);
+        const QString reading = readings.splitJoined(w.word, w.reading);
+        words.append({w.word, w.text, reading.isEmpty() ? readings.readingOf(w.word) : reading});
+    }
+    int ownReplacing = 0;
+
     QJsonArray array;
     if (!readJsonArray(context, QStringLiteral("netnr-zidian/ci.json.xz"), &array, error))
         return false;
@@ -49,6 +64,10 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
             ++empty;
             continue;
         }
+        if (ownWords.contains(key.word)) {
+            ++ownReplacing;
+            continue;
+        }
         noted += key.note.isEmpty() ? 0 : 1;
         const QString text = key.note + explanation;
         if (seen.contains(key.word + QChar(0) + text)) {
@@ -57,7 +76,7 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
         }
         seen.insert(key.word + QChar(0) + text);
         known.insert(key.word);
-        words.append({key.word, text});
+        words.append({key.word, text, {}});
     }
     array = {};
 
@@ -66,7 +85,7 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
         if (known.contains(idiom.name) || !hasContent(idiom.text))
             continue;
         known.insert(idiom.name);
-        words.append({idiom.name, idiom.text});
+        words.append({idiom.name, idiom.text, {}});
         ++idiomWords;
     }
 
@@ -87,7 +106,7 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
             continue;
         }
         known.insert(word);
-        words.append({word, explanation});
+        words.append({word, explanation, {}});
         ++supplementary;
     }
 
@@ -102,7 +121,7 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
             if (known.contains(w.word))
                 continue;
             known.insert(w.word);
-            words.append({w.word, w.text});
+            words.append({w.word, w.text, {}});
             ++detailWords;
         }
     }
@@ -115,18 +134,24 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     for (const auto &key : keys) {
         const Word &w = words[key.second];
-        if (!writer.addCi(w.word, w.text, readings.readingOf(w.word))) {
+        if (!writer.addCi(w.word, w.text,
+                          w.reading.isEmpty() ? readings.readingOf(w.word) : w.reading)) {
             *error = writer.errorString();
             return false;
         }
+        if (context.headwords)
+            context.headwords->append(words[key.second].word);
     }
-    *context.report << "ci: " << words.size() << " words: " << sourceWords - empty - repeated
-                    << " of " << sourceWords << " from the word source (dropped " << empty
+    *context.report << "ci: " << words.size()
+                    << " words: " << sourceWords - empty - repeated - ownReplacing << " of "
+                    << sourceWords << " from the word source (dropped " << empty
                     << " without an explanation and " << repeated << " exact repetitions; " << noted
                     << " keys with a bracketed note moved into the explanation), " << idiomWords
                     << " idioms, " << supplementary
                     << " from the supplementary dictionary (dropped " << supplementaryEmpty
                     << " without an explanation), " << detailWords
-                    << " listed with the characters of the character source\n";
+                    << " listed with the characters of the character source; " << own.size()
+                    << " own entries, " << ownReplacing
+                    << " source records of their words left out\n";
     return true;
 }

@@ -68,6 +68,12 @@ QStringList plainReadings(char32_t c, const ContentSources &sources)
         readings = unihanReadings(sources.unihan, c);
     for (QString &r : readings)
         r = plainPinyin(r);
+    // The main reading leads, as the records do.
+    const QString main = sources.mainReading(c);
+    if (!main.isEmpty()) {
+        readings.removeAll(main);
+        readings.prepend(main);
+    }
     return readings;
 }
 
@@ -251,6 +257,12 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
         if (!byCharacter.contains(char16_t(it.key())))
             characters << char16_t(it.key());
     }
+    // Characters outside the ideograph block with a reviewed reading (〇) are looked up too.
+    const QHash<char32_t, QString> &reviewed = sources.mainReadings.reviewed();
+    for (auto it = reviewed.cbegin(); it != reviewed.cend(); ++it) {
+        if (it.key() <= 0xffff && !characters.contains(char16_t(it.key())))
+            characters << char16_t(it.key());
+    }
 
     QList<CharacterEntry> entries;
     entries.reserve(characters.size());
@@ -258,11 +270,9 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
         CharacterEntry e;
         e.character = QChar(u);
         const QList<QJsonObject> records = byCharacter.value(u);
-        QString main = sources.readings.value(u).value(0);
+        QString main = sources.mainReading(u);
         if (main.isEmpty() && !records.isEmpty())
             main = records.first().value(QStringLiteral("pinyin")).toString();
-        if (main.isEmpty())
-            main = unihanReadings(sources.unihan, u).value(0);
         e.mainReading = readingKey(plainPinyin(main));
         e.strokes =
             indexed.value(u, firstNumber(sources.unihan.value(u, QStringLiteral("kTotalStrokes"))));
@@ -287,7 +297,9 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
     const QSet<char32_t> ownUnused = explainTheRest(sources, &entries, &report);
     int records = 0;
     int chinese = 0;
+    int unread = 0; // no source gives a reading: stored last, under x
     for (const CharacterEntry &e : entries) {
+        unread += e.mainReading.isValid() ? 0 : 1;
         const QChar initial =
             e.mainReading.isValid() ? e.mainReading.syllable[0] : QLatin1Char('x');
         const QString hanzi = QString(initial) + e.character;
@@ -304,7 +316,8 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
 
     QTextStream &out = *context.report;
     out << "zi: " << records << " records for " << entries.size() << " characters ("
-        << indexed.size() << " offered by the indexes)\n"
+        << indexed.size() << " offered by the indexes; " << unread
+        << " without a reading in any source)\n"
         << "zi: " << chinese << " characters with a modern explanation, "
         << entries.size() - chinese << " without one\n"
         << "zi: " << report.tiers.report() << "\n"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "buildcontext.h"
+#include "mainreading.h"
 #include "sources.h"
 #include "tables.h"
 
@@ -26,6 +27,14 @@ struct ContentSources {
     // (data/own_entries.txt) and the 康熙字典 text, both ready to be stored.
     QHash<char32_t, QString> ownEntries;
     QHash<char32_t, QString> kangxi;
+    // The rule and the reviewed exceptions of the main readings.
+    MainReadings mainReadings;
+
+    // The character's main reading (mainreading.h): toned pinyin with an ASCII g, or empty.
+    QString mainReading(char32_t c) const
+    {
+        return mainReadings.of(c, unihan.all().value(c), readings.value(c));
+    }
 };
 
 bool loadContentSources(const BuildContext &context, ContentSources *sources, QString *error);

@@ -1,7 +1,7 @@
 // yanlan-builddata: turns the public dictionary sources into data.db and the reference tables.
 //
 //   yanlan-builddata --dictdata DIR --npm DIR --out DIR --tables DIR
-//                    [--unicode DIR] [--rime DIR] [--tables-only]
+//                    [--unicode DIR] [--rime DIR] [--tables-only] [--headwords FILE]
 
 #include "content.h"
 #include "tables.h"
@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSaveFile>
 
 int main(int argc, char *argv[])
 {
@@ -33,7 +34,11 @@ int main(int argc, char *argv[])
                                   QStringLiteral("dir"));
     const QCommandLineOption tablesOnly(QStringLiteral("tables-only"),
                                         QStringLiteral("Build the tables, not data.db."));
-    parser.addOptions({dictdata, npm, out, tablesDir, unicode, rime, tablesOnly});
+    const QCommandLineOption headwordsFile(
+        QStringLiteral("headwords"),
+        QStringLiteral("Also write the word table's headwords, one a line."),
+        QStringLiteral("file"));
+    parser.addOptions({dictdata, npm, out, tablesDir, unicode, rime, tablesOnly, headwordsFile});
     parser.process(app);
 
     QTextStream report(stdout);
@@ -47,6 +52,9 @@ int main(int argc, char *argv[])
     context.outDir = parser.value(out);
     context.tablesDir = parser.value(tablesDir);
     context.report = &report;
+    QStringList headwords;
+    if (parser.isSet(headwordsFile))
+        context.headwords = &headwords;
     if (context.outDir.isEmpty() || context.tablesDir.isEmpty()) {
         QTextStream(stderr) << "yanlan-builddata: --out and --tables are required\n";
         return 2;
@@ -65,6 +73,15 @@ int main(int argc, char *argv[])
     if (!parser.isSet(tablesOnly)) {
         if (!buildDatabase(context, tables, &error)) {
             QTextStream(stderr) << "yanlan-builddata: " << error << "\n";
+            return 1;
+        }
+    }
+    if (context.headwords) {
+        QSaveFile f(parser.value(headwordsFile));
+        if (!f.open(QIODevice::WriteOnly) || f.write(headwords.join(u'\n').toUtf8() + '\n') < 0 ||
+            !f.commit()) {
+            QTextStream(stderr) << "yanlan-builddata: cannot write " << f.fileName() << ": "
+                                << f.errorString() << "\n";
             return 1;
         }
     }

@@ -50,15 +50,19 @@ bool buildReadingTables(const BuildContext &context, const TableSources &sources
     };
     QList<Entry> entries;
     QHash<char16_t, QString> main;
-    int fromUnihan = 0;
-    for (const char16_t c : sources.characters) {
-        QString r = sources.readings.value(c).value(0);
-        if (!isReading(r)) {
-            r = sources.unihanReadings.value(c).value(0);
-            if (!isReading(r))
-                continue;
-            ++fromUnihan;
-        }
+    int changed = 0; // main readings other than the word list's first one
+    QList<char16_t> characters = sources.characters;
+    for (auto it = sources.mainReading.cbegin(); it != sources.mainReading.cend(); ++it) {
+        if (!sources.totalStrokes.contains(it.key()))
+            characters.append(it.key()); // 〇, outside the ideograph block
+    }
+    for (const char16_t c : std::as_const(characters)) {
+        const QString r = sources.mainReading.value(c);
+        if (!isReading(r))
+            continue;
+        const QString listed = sources.readings.value(c).value(0);
+        if (!listed.isEmpty() && withScriptG(listed) != withScriptG(r))
+            ++changed;
         main.insert(c, r);
         entries.append(
             {c, withScriptG(r), plainSyllable(r), toneOf(r), sources.frequency.value(c)});
@@ -129,8 +133,9 @@ bool buildReadingTables(const BuildContext &context, const TableSources &sources
     qsizetype units = 0;
     for (int n = 108; n <= 112; ++n)
         units += tables->texts.value(n).size();
-    r << "  108-112 character readings: " << entries.size() << " characters (" << fromUnihan
-      << " from Unihan), " << units << " code units\n";
+    r << "  108-112 character readings: " << entries.size() << " characters ("
+      << characters.size() - entries.size() << " without a reading; " << changed
+      << " main readings other than the word list's first), " << units << " code units\n";
     r << "  121 polyphonic words: " << words.size() << " words, " << wordTable.size()
       << " code units\n";
     return true;

@@ -121,7 +121,12 @@ bool buildSyllableTables(const BuildContext &context, const TableSources &source
         }
     };
     for (const char16_t c : sources.characters) {
-        for (const QString &r : sources.readings.value(c)) {
+        // A character stands under its main reading too, wherever that comes from.
+        QStringList readings = sources.readings.value(c);
+        const QString main = sources.mainReading.value(c);
+        if (!main.isEmpty() && !readings.contains(main) && !readings.contains(withScriptG(main)))
+            readings.append(main);
+        for (const QString &r : std::as_const(readings)) {
             for (const QString &key : keysOf(r))
                 add(key, c, r);
         }

@@ -1,5 +1,7 @@
 #include "tablesources.h"
 
+#include "mainreading.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -66,8 +68,8 @@ bool loadUnihan(const SourcePaths &paths, TableSources *s, QString *error)
     QHash<char16_t, UnihanFields> unihan;
     if (!readUnihanFile(paths, QStringLiteral("Unihan_IRGSources.txt"), shapeFields, &unihan,
                         error) ||
-        !readUnihanFile(paths, QStringLiteral("Unihan_Readings.txt"), readingFields, &unihan,
-                        error))
+        !readUnihanFile(paths, QStringLiteral("Unihan_Readings.txt"), MainReadings::unihanFields(),
+                        &s->readingFields, error))
         return false;
     for (auto it = unihan.cbegin(); it != unihan.cend(); ++it) {
         const char16_t c = it.key();
@@ -81,19 +83,17 @@ bool loadUnihan(const SourcePaths &paths, TableSources *s, QString *error)
         const qsizetype dot = rs.indexOf(u'.');
         if (dot > 0)
             s->radicalPlace.insert(c, {rs.left(dot), rs.mid(dot + 1).toInt()});
+    }
+    for (auto it = s->readingFields.cbegin(); it != s->readingFields.cend(); ++it) {
         QStringList readings;
         for (const QString &field : readingFields) {
-            // kMandarin "hàn hán"; the others "10637.070:lán,lèn 10638.010:lín".
-            for (const QString &token : f.value(field).split(u' ', Qt::SkipEmptyParts)) {
-                const QString list = token.contains(u':') ? token.section(u':', 1) : token;
-                for (const QString &r : list.split(u',', Qt::SkipEmptyParts)) {
-                    if (!readings.contains(r))
-                        readings.append(r);
-                }
+            for (const QString &r : unihanReadingList(field, it->value(field))) {
+                if (!readings.contains(r))
+                    readings.append(r);
             }
         }
         if (!readings.isEmpty())
-            s->unihanReadings.insert(c, readings);
+            s->unihanReadings.insert(it.key(), readings);
     }
     for (auto it = s->totalStrokes.cbegin(); it != s->totalStrokes.cend(); ++it)
         s->characters.append(it.key());
@@ -211,9 +211,22 @@ bool loadWordFrequencies(const SourcePaths &paths, TableSources *s, QString *err
 bool loadTableSources(const BuildContext &context, TableSources *sources, QString *error)
 {
     const SourcePaths &p = context.sources;
-    return loadUnihan(p, sources, error) && loadRadicalCharacters(p, sources, error) &&
-           loadMainlandRadicals(p, sources, error) && loadReadings(p, sources, error) &&
-           loadWordFrequencies(p, sources, error);
+    MainReadings main;
+    if (!loadUnihan(p, sources, error) || !loadRadicalCharacters(p, sources, error) ||
+        !loadMainlandRadicals(p, sources, error) || !loadReadings(p, sources, error) ||
+        !loadWordFrequencies(p, sources, error) || !main.loadReviewed(error))
+        return false;
+    for (const char16_t c : std::as_const(sources->characters)) {
+        const QString r = main.of(c, sources->readingFields.value(c), sources->readings.value(c));
+        if (!r.isEmpty())
+            sources->mainReading.insert(c, r);
+    }
+    const QHash<char32_t, QString> &reviewed = main.reviewed();
+    for (auto it = reviewed.cbegin(); it != reviewed.cend(); ++it) {
+        if (it.key() <= 0xffff)
+            sources->mainReading.insert(char16_t(it.key()), it.value());
+    }
+    return true;
 }
 
 QString plainSyllable(const QString &reading)

@@ -32,6 +32,10 @@ struct TableSources {
     QHash<char16_t, QString> mainlandRadical;    // the mainland radical as written: 你 -> 亻
     QHash<char16_t, QStringList> readings;       // toned, most usual first, as the source writes g
     QHash<char16_t, QStringList> unihanReadings; // Unihan's Mandarin readings, toned
+    // The main reading (see mainreading.h), also of the few characters outside the ideograph
+    // block that have a reviewed one (〇).
+    QHash<char16_t, QString> mainReading;
+    QHash<char16_t, UnihanFields> readingFields; // the Unihan fields the main reading reads
     QHash<char16_t, double> frequency;           // summed frequency of the words holding it
     QHash<QString, double> syllableFrequency;    // character + plain syllable -> frequency
     QList<ReadWord> twoCharacterWords;           // words of two ideographs with their readings

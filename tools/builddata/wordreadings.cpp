@@ -61,6 +61,20 @@ void appendSyllable(QString *out, const QString &syllable)
     *out += QLatin1Char(' ');
 }
 
+// The letters of a reading without its tone marks, one entry per letter with the marks that
+// followed it: "dàng" -> {"d", "a\u0300", "n", "g"}.
+QStringList letters(const QString &reading)
+{
+    QStringList out;
+    for (const QChar c : reading.normalized(QString::NormalizationForm_D)) {
+        if (c.category() == QChar::Mark_NonSpacing && !out.isEmpty())
+            out.last() += c;
+        else
+            out << QString(c == QChar(0x0261) ? QChar(u'g') : c.toLower());
+    }
+    return out;
+}
+
 } // namespace
 
 WordReadings::WordReadings(QString characterTable, QString wordTable)
@@ -93,6 +107,31 @@ QString WordReadings::normalised(const QString &word, const QString &reading)
         }
     }
     if (next != parts.size())
+        return {};
+    return out.trimmed();
+}
+
+QString WordReadings::splitJoined(const QString &word, const QString &joined) const
+{
+    const QStringList own = letters(joined);
+    qsizetype next = 0;
+    QString out;
+    const QList<uint> chars = word.toUcs4();
+    const QStringList guide = tokens(annotationReading(word));
+    if (guide.size() != chars.size())
+        return {};
+    for (qsizetype i = 0; i < chars.size(); ++i) {
+        if (!isHan(chars[i]))
+            return {};
+        QString syllable;
+        for (const QString &letter : letters(guide[i])) {
+            if (next >= own.size() || own[next].at(0) != letter.at(0))
+                return {};
+            syllable += own[next++];
+        }
+        appendSyllable(&out, ownSyllable(chars[i], syllable));
+    }
+    if (next != own.size())
         return {};
     return out.trimmed();
 }

@@ -33,6 +33,10 @@ public:
     static QString normalised(const QString &word, const QString &reading);
     // The annotation's word-aware reading of the word, in the same form.
     QString annotationReading(const QString &word) const;
+    // A reading written without blanks ("dàngrì"), cut into the word's syllables in the common
+    // form ("dànɡ rì") where its letters, tones aside, are those of the annotation's reading;
+    // empty otherwise.
+    QString splitJoined(const QString &word, const QString &joined) const;
 
     // How the readings given so far were chosen, for the builder's report.
     struct Counts {

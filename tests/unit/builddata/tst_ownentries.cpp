@@ -120,8 +120,10 @@ void TestOwnEntries::reviewedFile()
         QVERIFY2(entries.contains(c), qPrintable(ch));
         QVERIFY2(entries.value(c).startsWith(ch), qPrintable(ch));
     }
+    // 〇, the number sign zero of dates, stands in GB2312's symbol rows.
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
-        QVERIFY2(isGb2312Hanzi(it.key()), "own entries are for common characters");
+        QVERIFY2(isGb2312Hanzi(it.key()) || it.key() == U'〇',
+                 "own entries are for common characters");
 }
 
 QTEST_APPLESS_MAIN(TestOwnEntries)

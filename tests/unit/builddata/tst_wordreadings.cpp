@@ -11,6 +11,8 @@ private Q_SLOTS:
     void normalised();
     void chosen_data();
     void chosen();
+    void splitJoined_data();
+    void splitJoined();
 };
 
 void TestWordReadings::normalised_data()
@@ -80,6 +82,31 @@ void TestWordReadings::chosen()
         r.addSource(source);
     }
     QCOMPARE(r.readingOf(word), result);
+}
+
+void TestWordReadings::splitJoined_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("joined");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("cut where the annotation cuts, own tones kept")
+        << QStringLiteral("银行") << QStringLiteral("yínháng") << QStringLiteral("yín hánɡ");
+    QTest::newRow("other tones than the annotation's")
+        << QStringLiteral("很好") << QStringLiteral("hénhào") << QStringLiteral("hén hào");
+    QTest::newRow("other letters: no answer")
+        << QStringLiteral("银行") << QStringLiteral("yínxíngg") << QString();
+    QTest::newRow("too short: no answer")
+        << QStringLiteral("很好") << QStringLiteral("hěnhǎ") << QString();
+}
+
+void TestWordReadings::splitJoined()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, joined);
+    QFETCH(QString, result);
+    const WordReadings r(QStringLiteral("银yín 行xínɡ 很hěn 好hǎo "),
+                         QStringLiteral("银行yín hánɡ 很好hěn hǎo "));
+    QCOMPARE(r.splitJoined(word, joined), result);
 }
 
 QTEST_APPLESS_MAIN(TestWordReadings)
