@@ -19,6 +19,7 @@ Program::Program()
     WindowServices services;
     services.messages = &m_messages;
     services.addresses = &m_addresses;
+    services.online = &m_online;
     services.makeSpeech = [] { return std::make_unique<QtSpeech>(); };
     services.programFolder = dataFolder();
     services.homePage = Settings::homePage();

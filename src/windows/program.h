@@ -2,6 +2,7 @@
 
 #include "addressopener.h"
 #include "messages.h"
+#include "onlinestatus.h"
 #include "windowregistry.h"
 
 #include <memory>
@@ -27,5 +28,6 @@ public:
 private:
     BoxMessages m_messages;
     DesktopAddressOpener m_addresses;
+    SystemOnlineStatus m_online;
     std::unique_ptr<WindowRegistry> m_registry;
 };

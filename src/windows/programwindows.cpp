@@ -1,12 +1,14 @@
 #include "programwindows.h"
 
+#include "appendixwindow.h"
 #include "characterwindow.h"
 #include "fulltextwindow.h"
+#include "helpwindow.h"
 #include "idiomwindow.h"
 #include "launcherwindow.h"
 #include "pinyinindexwindow.h"
-#include "placeholderwindow.h"
 #include "radicalindexwindow.h"
+#include "releasenoteswindow.h"
 #include "splashwindow.h"
 #include "strokeindexwindow.h"
 #include "windownames.h"
@@ -21,6 +23,11 @@ void registerProgramWindows(WindowRegistry &registry)
                             [](WindowRegistry &r) { return new SplashWindow(r); });
     registry.registerWindow(WindowNames::zi,
                             [](WindowRegistry &r) { return new CharacterWindow(r); });
+    registry.registerWindow(WindowNames::fulu,
+                            [](WindowRegistry &r) { return new AppendixWindow(r); });
+    registry.registerWindow(WindowNames::help, [](WindowRegistry &r) { return new HelpWindow(r); });
+    registry.registerWindow(WindowNames::readme,
+                            [](WindowRegistry &r) { return new ReleaseNotesWindow(r); });
     registry.registerWindow(WindowNames::ci, [](WindowRegistry &r) { return new WordWindow(r); });
     registry.registerWindow(WindowNames::cy, [](WindowRegistry &r) { return new IdiomWindow(r); });
     registry.registerWindow(WindowNames::qwjs,
@@ -31,9 +38,4 @@ void registerProgramWindows(WindowRegistry &registry)
                             [](WindowRegistry &r) { return new RadicalIndexWindow(r); });
     registry.registerWindow(WindowNames::bh,
                             [](WindowRegistry &r) { return new StrokeIndexWindow(r); });
-    const char *notYetBuilt[] = {"fulu", "help", "readme"};
-    for (const char *name : notYetBuilt) {
-        const QString n = QString::fromLatin1(name);
-        registry.registerWindow(n, [n](WindowRegistry &r) { return new PlaceholderWindow(r, n); });
-    }
 }

@@ -9,16 +9,19 @@
 
 class AddressOpener;
 class Messages;
+class OnlineStatus;
 
 // What the windows need from outside themselves, handed to every window through the registry.
 // The program fills it with the real things; tests with fakes.
 struct WindowServices {
     Messages *messages = nullptr;
     AddressOpener *addresses = nullptr;
+    // Whether the machine is online; none counts as offline.
+    OnlineStatus *online = nullptr;
     // A fresh speech engine for one window's reading aloud.
     std::function<std::unique_ptr<Speech>()> makeSpeech;
     // The folder that holds data.db and the fulu pages.
     QString programFolder;
-    // The maker's home page, opened from the launcher and the appendix.
+    // The maker's home page, opened from the launcher and the appendix; empty when there is none.
     QString homePage;
 };
