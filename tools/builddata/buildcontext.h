@@ -11,4 +11,7 @@ struct BuildContext {
     QString outDir;    // data.db goes here
     QString tablesDir; // the reference tables, one "NNN.txt" (UTF-8) per table number
     QTextStream *report = nullptr;
+    // Where to write the character records in plain text ("character<TAB>record" a line, line
+    // breaks as \n), for the review scripts; empty for none.
+    QString ziTextPath;
 };

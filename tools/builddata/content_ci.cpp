@@ -34,6 +34,8 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
     int empty = 0;
     int repeated = 0;
     int noted = 0;
+    QStringList repairedKeys;
+    QStringList droppedKeys;
 
     QJsonArray array;
     if (!readJsonArray(context, QStringLiteral("netnr-zidian/ci.json.xz"), &array, error))
@@ -41,9 +43,17 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
     const int sourceWords = int(array.size());
     for (const QJsonValue &value : array) {
         const QJsonObject record = value.toObject();
-        const WordKey key = splitWordKey(record.value(QStringLiteral("ci")).toString());
+        WordKey key = splitWordKey(record.value(QStringLiteral("ci")).toString());
         const QString explanation =
             normaliseWordExplanation(record.value(QStringLiteral("explanation")).toString());
+        if (const KeyRepair repair = repairGarbledKey(key.word, explanation); repair.garbled) {
+            if (repair.word.isEmpty()) {
+                droppedKeys << key.word;
+                continue;
+            }
+            repairedKeys << key.word + QStringLiteral("→") + repair.word;
+            key.word = repair.word;
+        }
         if (key.word.isEmpty() || !hasContent(explanation)) {
             ++empty;
             continue;
@@ -125,6 +135,9 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
                     << " idioms, " << supplementary
                     << " from the supplementary dictionary (dropped " << supplementaryEmpty
                     << " without an explanation), " << detailWords
-                    << " listed with the characters of the character source\n";
+                    << " listed with the characters of the character source\n"
+                    << "ci: garbled keys: " << repairedKeys.size() << " repaired ("
+                    << repairedKeys.join(QStringLiteral(" ")) << "), " << droppedKeys.size()
+                    << " dropped (" << droppedKeys.join(QStringLiteral(" ")) << ")\n";
     return true;
 }

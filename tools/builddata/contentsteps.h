@@ -25,6 +25,9 @@ struct ContentSources {
     // (data/own_entries.txt) and the 康熙字典 text, both ready to be stored.
     QHash<char32_t, QString> ownEntries;
     QHash<char32_t, QString> kangxi;
+    // Our own short modern senses of common characters whose modern text lacks them
+    // (data/own_senses.txt), added as a record after the modern sections; same format.
+    QHash<char32_t, QString> ownSenses;
 };
 
 bool loadContentSources(const BuildContext &context, ContentSources *sources, QString *error);

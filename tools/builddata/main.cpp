@@ -1,7 +1,7 @@
 // yanlan-builddata: turns the public dictionary sources into data.db and the reference tables.
 //
 //   yanlan-builddata --dictdata DIR --npm DIR --out DIR --tables DIR
-//                    [--unicode DIR] [--rime DIR] [--tables-only]
+//                    [--unicode DIR] [--rime DIR] [--tables-only] [--zi-text FILE]
 
 #include "content.h"
 #include "tables.h"
@@ -33,7 +33,11 @@ int main(int argc, char *argv[])
                                   QStringLiteral("dir"));
     const QCommandLineOption tablesOnly(QStringLiteral("tables-only"),
                                         QStringLiteral("Build the tables, not data.db."));
-    parser.addOptions({dictdata, npm, out, tablesDir, unicode, rime, tablesOnly});
+    const QCommandLineOption ziText(
+        QStringLiteral("zi-text"),
+        QStringLiteral("Also write the character records as plain text, for review."),
+        QStringLiteral("file"));
+    parser.addOptions({dictdata, npm, out, tablesDir, unicode, rime, tablesOnly, ziText});
     parser.process(app);
 
     QTextStream report(stdout);
@@ -47,6 +51,7 @@ int main(int argc, char *argv[])
     context.outDir = parser.value(out);
     context.tablesDir = parser.value(tablesDir);
     context.report = &report;
+    context.ziTextPath = parser.value(ziText);
     if (context.outDir.isEmpty() || context.tablesDir.isEmpty()) {
         QTextStream(stderr) << "yanlan-builddata: --out and --tables are required\n";
         return 2;

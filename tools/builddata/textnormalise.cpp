@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -52,8 +54,6 @@ QChar lostCharacter(QChar symbol)
         return QChar(0x6a2a); // 横
     case 0x2220:              // ∠
         return QChar(0x5408); // 合
-    case 0x25a0:              // ■: the lost character cannot be known
-        return QChar(0x25a1); // □
     default:
         return QChar();
     }
@@ -210,27 +210,9 @@ QString dropEmptySenses(const QString &text)
             ++j;
         const bool empty = j == t.size() || fullStopSenseNumber(t[j]) > 0 ||
                            (!fullStop && circledSenseNumber(t[j]) > 0);
-        if (empty)
+        if (empty) {
             t.remove(i, j - i);
-    }
-    return t;
-}
-
-QString renumberSenses(const QString &text)
-{
-    QString t = text;
-    int major = 0;
-    int minor = 0;
-    for (QChar &c : t) {
-        if (c == QChar(0x3010)) {
-            minor = 0; // a sub-entry numbers its senses afresh
-        } else if (fullStopSenseNumber(c)) {
-            minor = 0;
-            if (++major <= 20)
-                c = fullStopSenseSymbol(major);
-        } else if (circledSenseNumber(c)) {
-            if (++minor <= 20)
-                c = circledSenseSymbol(minor);
+            ++residueCounts().emptySenses;
         }
     }
     return t;
@@ -289,6 +271,26 @@ QChar circledSenseSymbol(int n)
     return QChar();
 }
 
+QString renumberSenses(const QString &text)
+{
+    QString t = text;
+    int major = 0;
+    int minor = 0;
+    for (QChar &c : t) {
+        if (c == QChar(0x3010)) {
+            minor = 0; // a sub-entry numbers its senses afresh
+        } else if (fullStopSenseNumber(c)) {
+            minor = 0;
+            if (++major <= 20)
+                c = fullStopSenseSymbol(major);
+        } else if (circledSenseNumber(c)) {
+            if (++minor <= 20)
+                c = circledSenseSymbol(minor);
+        }
+    }
+    return t;
+}
+
 QStringList meaningfulLines(const QString &text)
 {
     static const QRegularExpression rule(QStringLiteral("^[─━—\\-_=～~]+$"));
@@ -297,14 +299,126 @@ QStringList meaningfulLines(const QString &text)
         QString line = raw;
         line.remove(QLatin1Char('\r'));
         line = line.trimmed();
-        if (!line.isEmpty() && !rule.match(line).hasMatch())
+        if (line.isEmpty() || rule.match(line).hasMatch())
+            continue;
+        // A line broken before a punctuation mark, in the middle of a sentence, or between a
+        // quotation and its source.
+        const bool afterDash = !lines.isEmpty() && (lines.last().endsWith(QStringLiteral("--")) ||
+                                                    lines.last().endsWith(QStringLiteral("——")));
+        if (!lines.isEmpty() && (afterDash || QStringView(u",，。；;、：”）)").contains(line[0]))) {
+            lines.last() += line;
+            ++residueCounts().brokenLines;
+        } else {
             lines << line;
+        }
     }
     return lines;
 }
 
-QString repairStraySymbols(const QString &text)
+ResidueCounts &residueCounts()
 {
+    static ResidueCounts counts;
+    return counts;
+}
+
+namespace
+{
+
+bool isBopomofo(QChar c)
+{
+    return c.unicode() >= 0x3100 && c.unicode() <= 0x312f;
+}
+
+// Unpaired brackets of one kind go; paired ones stay.
+QString dropUnpaired(const QString &text, QChar open, QChar close)
+{
+    if (!text.contains(open) && !text.contains(close))
+        return text;
+    QList<int> opens;
+    QList<int> drop;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == open)
+            opens.append(i);
+        else if (text[i] == close && !opens.isEmpty())
+            opens.removeLast();
+        else if (text[i] == close)
+            drop.append(i);
+    }
+    drop += opens;
+    if (drop.isEmpty())
+        return text;
+    std::sort(drop.begin(), drop.end());
+    QString out = text;
+    for (auto it = drop.crbegin(); it != drop.crend(); ++it)
+        out.remove(*it, 1);
+    residueCounts().brackets += int(drop.size());
+    return out;
+}
+
+} // namespace
+
+QString removeResidue(const QString &text)
+{
+    ResidueCounts &n = residueCounts();
+    QString t = text;
+    auto apply = [&](const QRegularExpression &re, const QString &with, int *count) {
+        int found = 0;
+        for (auto it = re.globalMatch(t); it.hasNext(); it.next())
+            ++found;
+        if (found > 0) {
+            t.replace(re, with);
+            *count += found;
+        }
+    };
+    if (t.contains(QLatin1String("??")) || t.contains(QChar(0xfffd))) {
+        // "亦作"??f6ba焦焦"": a form the source could not write; the sense says nothing then.
+        static const QRegularExpression privateForm(
+            QStringLiteral("(?:^|(?<=\\n))\\s*(?:\\d{1,2}\\.)?[^\\n]{0,4}作[\"“][^\"”\\n]*\\?\\?[0-"
+                           "9a-f]{4}[^\"”\\n]*[\"”][。；]?\\s*(?=\\n|$)"));
+        apply(privateForm, QString(), &n.garbled);
+        static const QRegularExpression privateCode(QStringLiteral("\\?\\?[0-9a-f]{4}"));
+        apply(privateCode, QString(), &n.garbled);
+        // "犮(蹢??)声": a note on the reading that is nothing but garble.
+        static const QRegularExpression note(
+            QStringLiteral("[（(][^（()）\\n]{0,6}\\?{2,}[^（()）\\n]{0,6}[)）]"));
+        apply(note, QString(), &n.garbled);
+        // "譹??": two bytes read as one character, then the rest as question marks.
+        static const QRegularExpression misread(QStringLiteral("[\\x{3400}-\\x{9fff}]?\\?{2,}"));
+        apply(misread, QString(), &n.garbled);
+        static const QRegularExpression replacement(QStringLiteral("\\x{fffd}+"));
+        apply(replacement, QString(), &n.garbled);
+    }
+    static const QRegularExpression tag(
+        QStringLiteral("(?<![\\x{0}-\\x{7f}])\\s*(?:n|v|vt|vi|adj|adv|pron|prep|conj|interj|aux|"
+                       "num)\\.(?![A-Za-z.])\\s*"));
+    if (t.contains(QLatin1Char('.')))
+        apply(tag, QString(), &n.englishTags);
+    static const QRegularExpression dash(QStringLiteral("(?:——|--)\\s*(?=\\n|$)"));
+    apply(dash, QString(), &n.danglingDashes);
+    t = dropUnpaired(t, QChar(0x3016), QChar(0x3017)); // 〖 〗
+    if (t.contains(QChar(0x3127)) || t.contains(QChar(0x4e28))) {
+        for (int i = 0; i < t.size(); ++i) {
+            const QChar prev = i > 0 ? t[i - 1] : QChar();
+            const QChar next = i + 1 < t.size() ? t[i + 1] : QChar();
+            const bool zhuyin = isBopomofo(prev) || isBopomofo(next);
+            int j = i + 1;
+            while (j < t.size() && isBlank(t[j]))
+                ++j;
+            const bool example = prev == QChar(0xff5e) || (j < t.size() && t[j] == QChar(0xff5e));
+            if ((t[i] == QChar(0x3127) && !zhuyin && i > 0) || (t[i] == QChar(0x4e28) && example)) {
+                t[i] = QChar(0xff5c);
+                ++n.separators;
+            }
+        }
+        static const QRegularExpression blanks(QStringLiteral("\\s*｜\\s*"));
+        t.replace(blanks, QStringLiteral("｜"));
+    }
+    return t;
+}
+
+QString repairStraySymbols(const QString &raw)
+{
+    const QString text = removeResidue(raw);
     QString out;
     out.reserve(text.size() + 8);
     for (int i = 0; i < text.size(); ++i) {
@@ -325,6 +439,12 @@ QString repairStraySymbols(const QString &text)
             if (!afterStop)
                 out += QChar(0x3002);
             out += lost;
+            ++residueCounts().strayRepaired;
+        } else if (c == QChar(0x25a0) || c == QChar(0x25a1)) {
+            // The lost character cannot be known; ■ also took the full stop before it.
+            if (c == QChar(0x25a0) && !out.isEmpty() && !isSentenceEnd(out.back()))
+                out += QChar(0x3002);
+            ++residueCounts().strayRemoved;
         } else if (c == QChar(0xff1e)) { // ＞ stood for a colon
             out += QChar(0xff1a);
         } else if (c == QChar(0x2560)) { // ╠ stood for a dash
@@ -416,7 +536,20 @@ QString normalisePunctuation(const QString &text)
 
 QString normaliseCharacterExplanation(const QString &text)
 {
-    QStringList lines = meaningfulLines(text);
+    QStringList lines;
+    for (const QString &line : meaningfulLines(text)) {
+        // A long line that stops in the middle of a word, the word going on on the next line:
+        // "…参加国庆联欢活" "动～。"
+        const bool goesOn = !lines.isEmpty() && lines.last().size() >= 16 &&
+                            isHan(lines.last().back()) &&
+                            (isHan(line[0]) || line[0] == QChar(0xff5e));
+        if (goesOn) {
+            lines.last() += line;
+            ++residueCounts().brokenLines;
+        } else {
+            lines << line;
+        }
+    }
     for (QString &line : lines)
         line = normalisePunctuation(repairStraySymbols(line));
     const QString t =
@@ -454,7 +587,7 @@ QString normaliseWordExplanation(const QString &text)
     for (const QString &raw : meaningfulLines(text)) {
         const QString line = normalisePunctuation(repairStraySymbols(raw));
         static const QRegularExpression empty(QStringLiteral("^\\d{1,2}\\.[。，；\\s]*$"));
-        if (!empty.match(line).hasMatch())
+        if (!line.isEmpty() && !empty.match(line).hasMatch())
             lines << line;
     }
     // Number the senses again after dropping empty ones; one sense alone needs no number.

@@ -4,20 +4,20 @@
 
 // Clean-up of the explanation texts of the public sources, so that they read well in the windows.
 //
+// clang-format off
 // A character explanation becomes one run of text in which every sense starts with a sense number
 // and every sub-entry with "【", which is what the character window's formatting breaks on:
 //
 //   "1.火烧貌。 2.燥。"                 -> "⒈火烧貌。⒉燥。"
-//   "⒈走～路。\n\n ⒉\n\n ⒊做，办事。"  -> "⒈走～路。⒉做，办事。"   (empty sense dropped,
-//   renumbered) "⒉\n\n 【暧昧】①含糊。"            -> "⒉［暧昧］①含糊。"       (a sense's own
-//   heading stays on
-//                                                                   the sense's line)
+//   "⒈走～路。\n\n ⒉\n\n ⒊做，办事。"  -> "⒈走～路。⒉做，办事。"   (empty sense dropped, renumbered)
+//   "⒉\n\n 【暧昧】①含糊。"            -> "⒉［暧昧］①含糊。"       (a sense's own heading stays
+//                                                                  on the sense's line)
 //
 // A word explanation keeps one sense per line, lines ending in CR LF:
 //
 //   "1.诏书上的话。 \n2.告诫吩咐。"  -> "1.诏书上的话。\r\n2.告诫吩咐。"
-//   "1.加入股份。"                    -> "加入股份。"                  (a lone sense is not
-//   numbered)
+//   "1.加入股份。"                    -> "加入股份。"        (a lone sense is not numbered)
+// clang-format on
 
 // Sense numbers with a full stop, ⒈ to ⒛ (1 to 20), and circled ones, ① to ⑩ then ⑾ to ⒇ (the
 // circled ⑪ to ⑳ are read as well). 0 or a null character when there is no such number.
@@ -29,6 +29,29 @@ inline bool isSenseNumber(QChar c)
 {
     return fullStopSenseNumber(c) > 0 || circledSenseNumber(c) > 0;
 }
+
+// What the residue clean-up removed and repaired, over the whole build, for the builder's report.
+struct ResidueCounts {
+    int garbled = 0;       // "??" runs with the mis-decoded character before them, U+FFFD
+    int strayRepaired = 0; // ◇ 〓 ∮ ⊥ ♂ put back as the character they stand for
+    int strayRemoved = 0;  // ■ □ and other symbols whose character cannot be known
+    int brackets = 0;      // unpaired 〖 〗 （ ）
+    int englishTags = 0;   // "pron." and the like
+    int danglingDashes = 0;
+    int separators = 0; // ㄧ and 丨 between examples written as ｜
+    int emptySenses = 0;
+    int headingsRestored = 0;
+    int bareNumbers = 0; // numbers of a sense whose heading is lost, left out
+    int brokenLines = 0; // lines broken before a punctuation mark, joined
+};
+ResidueCounts &residueCounts();
+
+// Removes what the scraper left in place of text it could not read: "??" (with the mis-decoded
+// character before it, "譹??", or a private code after it, "??f6ba"), the replacement character,
+// a bracketed note that holds nothing else ("(蹢??)"), unpaired 〖 〗 and full-width brackets,
+// English part-of-speech tags ("pron."), a "——" with no source after it at the end of a line; and
+// writes ㄧ (and 丨) between examples as the example separator ｜.
+QString removeResidue(const QString &text);
 
 // The scraper that made the sources lost a full stop and the character after it in a few places
 // and left a symbol in their place; the symbol tells which character it was ("◇" for "。后",
@@ -44,6 +67,10 @@ QString repairStraySymbols(const QString &text);
 QString normalisePunctuation(const QString &text);
 
 QString normaliseCharacterExplanation(const QString &text);
+
+// Numbers the senses of a character explanation afresh, ⒈ ⒉ … in order, and ① ② … from ① under
+// each of them and each "【".
+QString renumberSenses(const QString &text);
 QString normaliseWordExplanation(const QString &text);
 
 // Lines of a text with their blanks trimmed; empty lines and rule lines ("────") are left out.
