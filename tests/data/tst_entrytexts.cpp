@@ -110,6 +110,12 @@ void TestEntryTexts::characterText_data()
     QTest::newRow("术, modern senses")
         << QStringLiteral("术") << QStringList{QStringLiteral("技艺"), QStringLiteral("方法")}
         << QStringList{};
+    // Our own senses where the source lacks a main modern reading or sense.
+    QTest::newRow("当, own senses of the main reading")
+        << QStringLiteral("当")
+        << QStringList{QStringLiteral("当 dāng⒈"), QStringLiteral("当 dàng⒈")} << QStringList{};
+    QTest::newRow("大, own senses")
+        << QStringLiteral("大") << QStringList{QStringLiteral("大 dà⒈")} << QStringList{};
     // The origin note is not a sense; a quotation after "又" is none either.
     QTest::newRow("国, origin unnumbered")
         << QStringLiteral("国")

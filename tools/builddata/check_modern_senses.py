@@ -96,24 +96,47 @@ def own_senses(path):
     return served
 
 
-MODERN_HEAD = re.compile(r"^(.)(（[^）]*）)? ([^\s⒈①【〈\r\n]+)(?=⒈|\r\n(?!（)|【|[^〈（\r\n①])")
+PINYIN = "a-zü·āáǎàēéěèīíǐìōóǒòūúǔùǖǘǚǜêńňǹḿ"
+# "好 hǎo⒈…", "爱（愛） ài\r\n喜欢", "的 dí、dì…": the character, its forms, its readings.
+HEAD = re.compile(r"^(.)(?:[（(][^）)]*[）)])? ([%s、]+)(.?)" % PINYIN)
 
 
 def modern_sections(character, records):
-    """The modern sections among the records: (reading key, number of senses)."""
+    """The modern sections among the records: (reading key, number of senses). The detailed
+    record (a part of speech or the origin note after its heading, quotations with their
+    source) and the records of the 康熙字典 and the English tier are not modern sections."""
     sections = []
     for record in records:
-        m = MODERN_HEAD.match(record)
-        if not m or m.group(1) != character or "〈" in record[:12]:
+        m = HEAD.match(record)
+        if not m or m.group(1) != character:
             continue
-        if record.startswith(character + " ") and "【康熙字典】" in record[:40]:
+        rest = record[m.end(2):]
+        detailed = rest.startswith("〈") or rest.startswith("\r\n（") or "。——" in record
+        if detailed or "【康熙字典】" in record or "【英文释义】" in record:
             continue
-        if "【英文释义】" in record:
-            continue
-        senses = max(1, len(re.findall("[⒈-⒛]", record)))
-        for reading in m.group(3).split("、"):
+        senses = len(re.findall("[⒈-⒛]", record)) or len(re.findall("[①-⑩⑾-⒇]", record))
+        senses = max(1, senses)
+        for reading in m.group(2).split("、"):
             sections.append((reading_key(reading), senses))
     return sections
+
+
+# The tone changes of 一, 不, 七 and 八 before other syllables are no readings of their own.
+SANDHI = {"一": {"yí", "yì"}, "不": {"bú"}, "七": {"qí"}, "八": {"bá"}}
+
+# Readings of Unihan's list reviewed and left without a modern section: old readings that a
+# current mainland dictionary no longer gives, or readings only of names and classical words.
+REVIEWED = {
+    "了": "liào", "市": "fú", "行": "xìng", "已": "sì", "育": "yō", "指": "zhī zhí",
+    "那": "nǎi nè něi", "著": "zhe", "差": "chài", "胜": "shēng", "般": "pán", "沿": "yàn",
+    "谁": "shéi", "骨": "gú", "智": "zhī", "哪": "nǎi", "寻": "xín", "末": "me", "盟": "míng",
+    "隆": "lōng", "谷": "yù", "陶": "yáo", "虎": "hù", "辟": "pī", "榜": "péng", "框": "kuāng",
+    "酿": "niáng", "妨": "fāng", "芒": "wáng", "芦": "lǔ", "萎": "wēi", "谜": "mèi",
+    "呵": "kē", "坷": "jiōng", "掠": "lüě", "汲": "jī", "橙": "chén", "摒": "bǐng",
+    "掷": "zhī", "掏": "táo", "罗": "luō",
+    # neutral tone only in one colloquial word: 刮划 guāhuai, 苤蓝 piělan, 茅厕 máosi
+    "划": "huai", "蓝": "la", "厕": "si",
+}
 
 
 def zi_records(path):
@@ -151,7 +174,13 @@ def main():
         flags = []
         if not sections:
             flags.append("NO_MODERN")
-        missing = [r for r in expected if reading_key(r) not in covered]
+        syllables = {key[0] for key in covered}
+        reviewed = set(REVIEWED.get(c, "").split()) | SANDHI.get(c, set())
+        missing = [
+            r for r in expected
+            if reading_key(r) not in covered and r not in reviewed
+            and not (reading_key(r)[1] == 5 and reading_key(r)[0] in syllables)
+        ]
         if missing and sections:
             flags.append("MISSING_READING:" + ",".join(missing))
         english = glosses.get(c, [])
