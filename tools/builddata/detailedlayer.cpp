@@ -175,10 +175,12 @@ QString etymologyText(const QString &note)
     return out;
 }
 
+// "又如" examples, a "又" before a further quotation and a "又作" form belong to the sense before
+// them, though the source numbers them as senses.
 bool isContinuation(const QString &line)
 {
     return line.startsWith(QStringLiteral("又如")) || line == QStringLiteral("又") ||
-           line.startsWith(QStringLiteral("又指")) || line.startsWith(QStringLiteral("又作"));
+           line.startsWith(QStringLiteral("又作"));
 }
 
 QString cleanLine(const QString &line)
@@ -198,7 +200,15 @@ DetailedLayer parseDetailedLayer(QChar character, const QString &more)
     int basicNumber = 0;
     for (int i = 1; i < lines.size(); ++i) { // the first line is the head of the whole text
         const QString &line = lines[i];
-        const Head h = readHead(character, lines, i);
+        Head h = readHead(character, lines, i);
+        static const QRegularExpression toned(QStringLiteral("[āáǎàēéěèīíǐìōóǒòūúǔùǖǘǚǜ]"));
+        if (i == 1 && h.length == 0 && pinyinLine(line).isPinyin && !pinyinLine(line).zhuyin &&
+            toned.match(line).hasMatch()) {
+            // The first block without the character's line: "矣 yi 部首…" then "yǐ".
+            h.length = 1;
+            h.ownBlock = true;
+            h.block.reading = pinyinLine(line).reading;
+        }
         if (h.length > 0) {
             i += h.length - 1;
             if (h.ownBlock && h.zhuyin) {

@@ -221,6 +221,9 @@ void TestSourceEntries::detailedLayerCases_data()
     QTest::newRow("a gloss with Chinese in it")
         << QStringLiteral("是 shi\n是\nshì\n(1)\n表示可能 [used with得”or不”]。如办得了")
         << QStringLiteral("是 shì①表示可能。如办得了");
+    QTest::newRow("the first block without the character's line")
+        << QStringLiteral("是 shi 部首 日\nshì\n(1)\n表示完成 [already]\n骨尽矣。--《聊斋志异》")
+        << QStringLiteral("是 shì①表示完成\r\n骨尽矣。——《聊斋志异》");
     QTest::newRow("no block of the character")
         << QStringLiteral("是 shi\nbe；\n是非\nshìfēi\n对与错") << QString();
     QTest::newRow("a block with nothing but its origin")

@@ -146,6 +146,8 @@ void TestTextNormalise::straySymbols_data()
     QTest::newRow("╠ dash") << QStringLiteral("不胜悲╠严武《巴岭》")
                             << QStringLiteral("不胜悲——严武《巴岭》");
     QTest::newRow("╠ range") << QStringLiteral("公元222╠280年") << QStringLiteral("公元222—280年");
+    QTest::newRow("╠ with nothing after it")
+        << QStringLiteral("老大矣乎。╠\n乙") << QStringLiteral("老大矣乎。\n乙");
     QTest::newRow("geometry stays") << QStringLiteral("AB⊥CD，∠A") << QStringLiteral("AB⊥CD，∠A");
 }
 
