@@ -107,8 +107,8 @@ void TestEntryTexts::characterText_data()
         << QStringList{QStringLiteral("观察到它的存在"), QStringLiteral("～能"),
                        QStringLiteral("电报的简称")}
         << QStringList{};
-    QTest::newRow("术, modern senses")
-        << QStringLiteral("术") << QStringList{QStringLiteral("技艺"), QStringLiteral("方法")}
+    QTest::newRow("术, modern senses before the classical ones")
+        << QStringLiteral("术") << QStringList{QStringLiteral("技～"), QStringLiteral("战～")}
         << QStringList{};
     // Our own senses where the source lacks a main modern reading or sense.
     QTest::newRow("当, own senses of the main reading")

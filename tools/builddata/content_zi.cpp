@@ -113,6 +113,7 @@ struct ZiReport {
     int wordListEntries = 0;
     int basicSections = 0; // readings explained only by the complete text's basic explanation
     int ownSenses = 0;     // characters given our own modern senses
+    int basicBeforeClassical = 0; // basic explanations put before a classical section
     int merged = 0;
     int crossReferences = 0;
     int ownReplacing = 0; // own entries in place of a modern record that says nothing
@@ -131,6 +132,7 @@ QStringList recordsOf(QChar c, const QList<QJsonObject> &records, const ReadingK
     QStringList details;
     QString crossReference;
     QList<ReadingKey> explained;
+    QList<ReadingKey> modernStyle; // readings whose section gives examples with "～"
     auto isMain = [&](const ReadingKey &key) {
         return key.syllable == main.syllable && key.tone == main.tone;
     };
@@ -152,6 +154,10 @@ QStringList recordsOf(QChar c, const QList<QJsonObject> &records, const ReadingK
             }
             const ReadingKey key = readingKey(section.reading);
             explained << key;
+            // A modern section writes its examples with "～"; one without any is a classical
+            // dictionary's text, which the basic explanation goes before.
+            if (text.contains(QChar(0xff5e)))
+                modernStyle << key;
             (isMain(key) ? first : others) << text;
         }
         if (detailed.isEmpty()) {
@@ -169,18 +175,28 @@ QStringList recordsOf(QChar c, const QList<QJsonObject> &records, const ReadingK
                 head.heading + QLatin1Char(' ') + head.reading, c, source.details);
         }
     }
+    auto among = [](const QList<ReadingKey> &keys, const ReadingKey &key) {
+        return std::any_of(keys.cbegin(), keys.cend(), [&](const ReadingKey &k) {
+            return k.syllable == key.syllable && k.tone == key.tone;
+        });
+    };
     for (const ReadingSection &section : layer.basic) {
         const ReadingKey key = readingKey(section.reading);
-        const bool known =
-            std::any_of(explained.cbegin(), explained.cend(), [&](const ReadingKey &k) {
-                return k.syllable == key.syllable && k.tone == key.tone;
-            });
-        const QString text = known ? QString() : sectionRecordText(section, layer.words);
-        if (text.isEmpty())
+        const bool known = among(explained, key);
+        if (known && among(modernStyle, key))
             continue;
-        explained << key;
-        (isMain(key) && first.isEmpty() ? first : others) << text;
-        ++report->basicSections;
+        const QString text = sectionRecordText(section, layer.words);
+        if (text.isEmpty() || (known && !text.contains(QChar(0xff5e))))
+            continue;
+        if (known) {
+            // Before the classical text of the same reading (术 shù: 技艺, 方法 before 道路).
+            (isMain(key) ? first : others).prepend(text);
+            ++report->basicBeforeClassical;
+        } else {
+            explained << key;
+            (isMain(key) && first.isEmpty() ? first : others) << text;
+            ++report->basicSections;
+        }
     }
     if (!detailed.isEmpty()) {
         details << detailed;
@@ -393,7 +409,8 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
         << " \"又如\" items kept under their sense, " << report.etymologies
         << " notes on the origin unnumbered; dropped " << report.glosses << " English glosses and "
         << report.wordListEntries << " word-list entries; " << report.basicSections
-        << " readings explained by the basic explanation where the modern text has none; "
+        << " readings explained by the basic explanation where the modern text has none and "
+        << report.basicBeforeClassical << " before a section in classical style; "
         << report.ownSenses << " characters given our own modern senses\n";
     if (!ownUnused.isEmpty()) {
         QString unused;
