@@ -20,7 +20,8 @@ QString residueFault(const QString &raw)
     // The 康熙字典 text writes □ for a glyph that Unicode lacks; that is no residue.
     const qsizetype kangxi = raw.indexOf(QStringLiteral("【康熙字典】"));
     const QString text = kangxi < 0 ? raw : raw.left(kangxi);
-    static const QRegularExpression garble(QStringLiteral("\\?\\?|\\x{fffd}|[■□◇〓∮♂]"));
+    static const QRegularExpression garble(
+        QStringLiteral("\\?\\?|\\x{fffd}|[■□◇〓∮♂]|～[∝∷§∩∨∑≤→↑]～"));
     static const QRegularExpression tag(
         QStringLiteral("[^\\x{0}-\\x{7f}](?:pron|adj|adv|prep|conj)\\."));
     static const QRegularExpression dangling(QStringLiteral("——\\s*(?:\\r|$)"));

@@ -90,6 +90,11 @@ QString removeResidue(const QString &text)
         apply(tag, QString(), &n.englishTags);
     static const QRegularExpression dash(QStringLiteral("(?:——|--)\\s*(?=\\n|$)"));
     apply(dash, QString(), &n.danglingDashes);
+    // "通～∝～。": a symbol in place of a full stop and the first character of the next
+    // example, which cannot be known; the broken example goes.
+    static const QRegularExpression lostExample(
+        QStringLiteral("(?<=～)[∝∷§〗∩∨∑≤→↑]～[^。；，\\n]*"));
+    apply(lostExample, QString(), &n.strayRemoved);
     t = dropUnpaired(t, QChar(0x3016), QChar(0x3017)); // 〖 〗
     if (t.contains(QChar(0x3127)) || t.contains(QChar(0x4e28))) {
         for (int i = 0; i < t.size(); ++i) {

@@ -165,13 +165,15 @@ void TestTextNormalise::residue_data()
     QTest::newRow("misread character and question marks")
         << QStringLiteral("由譹??声") << QStringLiteral("由声");
     QTest::newRow("a note of nothing but garble")
-        << QStringLiteral("从手,犮(蹢??)声。") << QStringLiteral("从手,犮声。");
+        << QStringLiteral("从手,犮(蹢\?\?)声。") << QStringLiteral("从手,犮声。");
     QTest::newRow("replacement character")
         << QStringLiteral("甲\uFFFD乙") << QStringLiteral("甲乙");
     QTest::newRow("a form the source could not write")
         << QStringLiteral("1.亦作\"??f6ba焦焦\"。\n2.烦躁。") << QStringLiteral("\n2.烦躁。");
     QTest::newRow("unpaired bracket goes, paired ones stay")
-        << QStringLiteral("奔～〗～。参看〖节气〗。") << QStringLiteral("奔～～。参看〖节气〗。");
+        << QStringLiteral("奔～〗～。参看〖节气〗。〗") << QStringLiteral("奔～。参看〖节气〗。");
+    QTest::newRow("a symbol in place of an example's first character")
+        << QStringLiteral("指电报通～∝～。急～。") << QStringLiteral("指电报通～。急～。");
     QTest::newRow("English part-of-speech tag")
         << QStringLiteral("领属关系 ③pron. 附着在词") << QStringLiteral("领属关系 ③附着在词");
     QTest::newRow("English tag opening the text")
