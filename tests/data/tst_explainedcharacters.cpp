@@ -200,8 +200,13 @@ void TestExplainedCharacters::kangxiOnlyCharacter()
     QFETCH(QString, character);
     QFETCH(QString, contains);
     const QString text = shownExplanation(character);
-    // The window breaks the text before the label only: it starts the entry.
-    QVERIFY2(text.startsWith(QStringLiteral("\r\n\r\n") + kKangxiLabel), qPrintable(text));
+    // Like every entry it starts with its heading line, the character and its reading; the
+    // window breaks the text before the label.
+    QVERIFY2(text.startsWith(character), qPrintable(text));
+    const qsizetype firstBreak = text.indexOf(QStringLiteral("\r\n"));
+    QVERIFY2(firstBreak > 0 &&
+                 text.indexOf(QStringLiteral("\r\n\r\n") + kKangxiLabel) == firstBreak,
+             qPrintable(text));
     QVERIFY2(text.contains(contains), qPrintable(text));
     const QString fault = kangxiFault(text);
     QVERIFY2(fault.isEmpty(), qPrintable(fault + QLatin1Char('\n') + text));

@@ -14,4 +14,7 @@ struct BuildContext {
     QTextStream *report = nullptr;
     // Where set, the word table's headwords in stored order (for the coverage check).
     QStringList *headwords = nullptr;
+    // Where to write the character records in plain text ("character<TAB>record" a line, line
+    // breaks as \n), for the review scripts; empty for none.
+    QString ziTextPath;
 };

@@ -6,6 +6,7 @@
 #include "kangxi.h"
 #include "ownentries.h"
 #include "settings.h"
+#include "textnormalise.h"
 #include "wordreadingsources.h"
 
 #include <QDir>
@@ -38,6 +39,8 @@ bool loadContentSources(const BuildContext &context, ContentSources *sources, QS
         return false;
     if (!loadOwnEntries(QStringLiteral(YANLAN_BUILDDATA_DATA "/own_entries.txt"),
                         &sources->ownEntries, error) ||
+        !loadOwnEntries(QStringLiteral(YANLAN_BUILDDATA_DATA "/own_senses.txt"),
+                        &sources->ownSenses, error) ||
         !loadKangxi(context.sources, &sources->kangxi, error))
         return false;
     if (!readJsonArray(context, QStringLiteral("netnr-zidian/word.json.xz"),
@@ -75,6 +78,31 @@ QString CharacterOrder::sortKey(const QString &text) const
     return key;
 }
 
+namespace
+{
+
+// What the residue clean-up did for one table.
+QString residueReport(const ResidueCounts &a, const ResidueCounts &b)
+{
+    return QStringLiteral("residue: removed %1 garbled runs, %2 stray symbols, %3 unpaired "
+                          "brackets, %4 English tags, %5 dangling dashes, %6 empty sense numbers, "
+                          "%7 bare sense numbers; repaired %8 stray symbols, %9 lost headings, %10 "
+                          "broken lines; %11 example separators written as ｜")
+        .arg(b.garbled - a.garbled)
+        .arg(b.strayRemoved - a.strayRemoved)
+        .arg(b.brackets - a.brackets)
+        .arg(b.englishTags - a.englishTags)
+        .arg(b.danglingDashes - a.danglingDashes)
+        .arg(b.emptySenses - a.emptySenses)
+        .arg(b.bareNumbers - a.bareNumbers)
+        .arg(b.strayRepaired - a.strayRepaired)
+        .arg(b.headingsRestored - a.headingsRestored)
+        .arg(b.brokenLines - a.brokenLines)
+        .arg(b.separators - a.separators);
+}
+
+} // namespace
+
 bool buildDatabase(const BuildContext &context, const TableSet &tables, QString *error)
 {
     QElapsedTimer timer;
@@ -94,13 +122,23 @@ bool buildDatabase(const BuildContext &context, const TableSet &tables, QString 
     }
     CharacterOrder order;
     QList<Idiom> idioms;
-    if (!buildZi(context, tables, sources, writer, &order, error) ||
-        !loadIdioms(context, &idioms, error))
+    ResidueCounts before = residueCounts();
+    auto reportResidue = [&](const char *table) {
+        report << table << ": " << residueReport(before, residueCounts()) << "\n";
+        before = residueCounts();
+    };
+    if (!buildZi(context, tables, sources, writer, &order, error))
         return false;
+    reportResidue("zi");
+    if (!loadIdioms(context, &idioms, error))
+        return false;
+    reportResidue("cy");
     WordReadings readings = annotationReadings(tables);
     if (!loadWordReadings(context, idioms, &readings, error) ||
-        !buildCi(context, sources, order, idioms, readings, writer, error) ||
-        !buildCy(context, order, idioms, readings, writer, error) ||
+        !buildCi(context, sources, order, idioms, readings, writer, error))
+        return false;
+    reportResidue("ci");
+    if (!buildCy(context, order, idioms, readings, writer, error) ||
         !buildBs(context, writer, error))
         return false;
     reportWordReadings(readings, *context.report);

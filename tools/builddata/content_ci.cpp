@@ -37,6 +37,8 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
     int empty = 0;
     int repeated = 0;
     int noted = 0;
+    QStringList repairedKeys;
+    QStringList droppedKeys;
 
     // Our own entries (data/own_words.txt) stand in place of every source's.
     QList<OwnWord> own;
@@ -57,9 +59,17 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
     const int sourceWords = int(array.size());
     for (const QJsonValue &value : array) {
         const QJsonObject record = value.toObject();
-        const WordKey key = splitWordKey(record.value(QStringLiteral("ci")).toString());
+        WordKey key = splitWordKey(record.value(QStringLiteral("ci")).toString());
         const QString explanation =
             normaliseWordExplanation(record.value(QStringLiteral("explanation")).toString());
+        if (const KeyRepair repair = repairGarbledKey(key.word, explanation); repair.garbled) {
+            if (repair.word.isEmpty()) {
+                droppedKeys << key.word;
+                continue;
+            }
+            repairedKeys << key.word + QStringLiteral("→") + repair.word;
+            key.word = repair.word;
+        }
         if (key.word.isEmpty() || !hasContent(explanation)) {
             ++empty;
             continue;
@@ -152,6 +162,9 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
                     << " without an explanation), " << detailWords
                     << " listed with the characters of the character source; " << own.size()
                     << " own entries, " << ownReplacing
-                    << " source records of their words left out\n";
+                    << " source records of their words left out\n"
+                    << "ci: garbled keys: " << repairedKeys.size() << " repaired ("
+                    << repairedKeys.join(QStringLiteral(" ")) << "), " << droppedKeys.size()
+                    << " dropped (" << droppedKeys.join(QStringLiteral(" ")) << ")\n";
     return true;
 }

@@ -16,10 +16,12 @@
 
 #include "contentsteps.h"
 #include "datadbwriter.h"
+#include "detailedlayer.h"
 #include "explanationtiers.h"
 #include "pinyinorder.h"
 #include "zientry.h"
 
+#include <QFile>
 #include <QJsonObject>
 #include <QSet>
 
@@ -108,7 +110,16 @@ struct ZiReport {
     int junkKeys = 0;
     int foreignSections = 0;
     int emptySections = 0;
-    int detailRecords = 0;
+    int detailRecords = 0;   // detailed records from the explanation's detailed part
+    int completeDetails = 0; // detailed records from the complete text
+    int detailSenses = 0;
+    int continuedItems = 0;
+    int etymologies = 0;
+    int glosses = 0;
+    int wordListEntries = 0;
+    int basicSections = 0; // readings explained only by the complete text's basic explanation
+    int ownSenses = 0;     // characters given our own modern senses
+    int basicBeforeClassical = 0; // basic explanations put before a classical section
     int merged = 0;
     int crossReferences = 0;
     int ownReplacing = 0; // own entries in place of a modern record that says nothing
@@ -116,33 +127,51 @@ struct ZiReport {
 };
 
 // The records of one character from its source records: the sections of the main reading first,
-// then the other readings in the source's order, then the detailed layers.
+// then the other readings in the source's order, then the basic explanation of the readings that
+// have no section, then the detailed layer. The detailed layer comes from the complete text the
+// records share ("more"), else from the detailed part of the explanation.
 QStringList recordsOf(QChar c, const QList<QJsonObject> &records, const ReadingKey &main,
-                      ZiReport *report)
+                      const QString &ownSenses, ZiReport *report)
 {
     QStringList first;
     QStringList others;
     QStringList details;
     QString crossReference;
+    QList<ReadingKey> explained;
+    QList<ReadingKey> modernStyle; // readings whose section gives examples with "～"
+    auto isMain = [&](const ReadingKey &key) {
+        return key.syllable == main.syllable && key.tone == main.tone;
+    };
+    const DetailedLayer layer = parseDetailedLayer(
+        c,
+        records.isEmpty() ? QString() : records.first().value(QStringLiteral("more")).toString());
+    DetailedRecordCounts counts;
+    const QString detailed = detailedRecordText(c, layer.blocks, &counts);
     for (const QJsonObject &record : records) {
         const CharacterSource source =
             splitCharacterSource(c, record.value(QStringLiteral("explanation")).toString(),
                                  record.value(QStringLiteral("pinyin")).toString());
         report->foreignSections += source.foreignSections;
         for (const ReadingSection &section : source.sections) {
-            const QString text = sectionRecordText(section);
+            const QString text = sectionRecordText(section, layer.words);
             if (text.isEmpty()) {
                 ++report->emptySections;
                 continue;
             }
             const ReadingKey key = readingKey(section.reading);
-            const bool isMain = key.syllable == main.syllable && key.tone == main.tone;
-            (isMain ? first : others) << text;
+            explained << key;
+            // A modern section writes its examples with "～"; one without any is a classical
+            // dictionary's text, which the basic explanation goes before.
+            if (text.contains(QChar(0xff5e)))
+                modernStyle << key;
+            (isMain(key) ? first : others) << text;
         }
-        const QString detail = detailsRecordText(c, source.details);
-        if (!detail.isEmpty()) {
-            details << detail;
-            ++report->detailRecords;
+        if (detailed.isEmpty()) {
+            const QString detail = detailsRecordText(c, source.details);
+            if (!detail.isEmpty()) {
+                details << detail;
+                ++report->detailRecords;
+            }
         }
         if (crossReference.isEmpty()) {
             const ReadingSection head = source.sections.value(
@@ -151,6 +180,42 @@ QStringList recordsOf(QChar c, const QList<QJsonObject> &records, const ReadingK
             crossReference = crossReferenceRecordText(
                 head.heading + QLatin1Char(' ') + head.reading, c, source.details);
         }
+    }
+    auto among = [](const QList<ReadingKey> &keys, const ReadingKey &key) {
+        return std::any_of(keys.cbegin(), keys.cend(), [&](const ReadingKey &k) {
+            return k.syllable == key.syllable && k.tone == key.tone;
+        });
+    };
+    for (const ReadingSection &section : layer.basic) {
+        const ReadingKey key = readingKey(section.reading);
+        const bool known = among(explained, key);
+        if (known && among(modernStyle, key))
+            continue;
+        const QString text = sectionRecordText(section, layer.words);
+        if (text.isEmpty() || (known && !text.contains(QChar(0xff5e))))
+            continue;
+        if (known) {
+            // Before the classical text of the same reading (术 shù: 技艺, 方法 before 道路).
+            (isMain(key) ? first : others).prepend(text);
+            ++report->basicBeforeClassical;
+        } else {
+            explained << key;
+            (isMain(key) && first.isEmpty() ? first : others) << text;
+            ++report->basicSections;
+        }
+    }
+    if (!detailed.isEmpty()) {
+        details << detailed;
+        ++report->completeDetails;
+        report->detailSenses += counts.senses;
+        report->continuedItems += counts.continued;
+        report->etymologies += counts.etymologies;
+    }
+    report->glosses += layer.glosses;
+    report->wordListEntries += int(layer.words.size());
+    if (!ownSenses.isEmpty() && !(first + others + details).isEmpty()) {
+        others << ownSenses;
+        ++report->ownSenses;
     }
     QStringList texts = first + others + details;
     if (texts.isEmpty() && !crossReference.isEmpty()) {
@@ -202,6 +267,24 @@ QSet<char32_t> explainTheRest(const ContentSources &sources, QList<CharacterEntr
             report->tiers.add(record.tier, c);
     }
     return ownUnused;
+}
+
+// The records in plain text for the review scripts: "character<TAB>record", line breaks \n.
+bool writeRecordsText(const QString &path, const QList<CharacterEntry> &entries, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    QTextStream out(&file);
+    for (const CharacterEntry &e : entries) {
+        for (QString text : e.texts)
+            out << e.character << '\t'
+                << text.remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QStringLiteral("\\n"))
+                << '\n';
+    }
+    return true;
 }
 
 } // namespace
@@ -278,7 +361,8 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
             indexed.value(u, firstNumber(sources.unihan.value(u, QStringLiteral("kTotalStrokes"))));
         if (e.strokes == 0 && !records.isEmpty())
             e.strokes = records.first().value(QStringLiteral("strokes")).toString().toInt();
-        e.texts = recordsOf(e.character, records, e.mainReading, &report);
+        e.texts =
+            recordsOf(e.character, records, e.mainReading, sources.ownSenses.value(u), &report);
         e.chinese = !e.texts.isEmpty();
         entries << e;
     }
@@ -295,6 +379,8 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
     });
 
     const QSet<char32_t> ownUnused = explainTheRest(sources, &entries, &report);
+    if (!context.ziTextPath.isEmpty() && !writeRecordsText(context.ziTextPath, entries, error))
+        return false;
     int records = 0;
     int chinese = 0;
     int unread = 0; // no source gives a reading: stored last, under x
@@ -330,7 +416,15 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
         << " sections of another character, " << report.emptySections
         << " reading sections with no text; " << report.crossReferences
         << " characters explained only by a word of theirs (见“…”); " << report.merged
-        << " records joined to the seventh of their character\n";
+        << " records joined to the seventh of their character\n"
+        << "zi: from the complete texts: " << report.completeDetails << " detailed records with "
+        << report.detailSenses << " numbered senses, " << report.continuedItems
+        << " \"又如\" items kept under their sense, " << report.etymologies
+        << " notes on the origin unnumbered; dropped " << report.glosses << " English glosses and "
+        << report.wordListEntries << " word-list entries; " << report.basicSections
+        << " readings explained by the basic explanation where the modern text has none and "
+        << report.basicBeforeClassical << " before a section in classical style; "
+        << report.ownSenses << " characters given our own modern senses\n";
     if (!ownUnused.isEmpty()) {
         QString unused;
         for (const char32_t c : std::as_const(ownUnused))

@@ -35,6 +35,9 @@ struct ContentSources {
     {
         return mainReadings.of(c, unihan.all().value(c), readings.value(c));
     }
+    // Our own short modern senses of common characters whose modern text lacks them
+    // (data/own_senses.txt), added as a record after the modern sections; same format.
+    QHash<char32_t, QString> ownSenses;
 };
 
 bool loadContentSources(const BuildContext &context, ContentSources *sources, QString *error);

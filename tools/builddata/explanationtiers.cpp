@@ -33,6 +33,11 @@ QString english(char32_t c, const TierSources &s)
     return s.englishRecord ? s.englishRecord(c) : QString();
 }
 
+QString heading(char32_t c, const TierSources &s)
+{
+    return s.heading ? s.heading(c) : QString();
+}
+
 // The modern explanation of c, or our own entry where no source has one: what a variant form
 // of c leads to (鋁 to our 铝).
 QString modern(char32_t c, const TierSources &s)
@@ -62,8 +67,9 @@ TierRecord buildTierRecord(char32_t c, const TierSources &s)
             const bool modernCharacter =
                 s.unihan && isGb2312Hanzi(c) &&
                 !s.unihan->value(c, QStringLiteral("kDefinition")).isEmpty();
-            return {ExplanationTier::Kangxi,
-                    modernCharacter ? joined(english(c, s), kangxi) : kangxi};
+            // Like every other record, it starts with the character and its reading.
+            const QString head = modernCharacter ? english(c, s) : heading(c, s);
+            return {ExplanationTier::Kangxi, joined(head, kangxi)};
         }
         if (s.unihan) {
             for (const char32_t t :
@@ -73,9 +79,15 @@ TierRecord buildTierRecord(char32_t c, const TierSources &s)
                     continue;
                 const QString lead =
                     QStringLiteral("“") + character(t) + QStringLiteral("”的简化字。");
+                // The heading first, then the lead, then the English gloss without the heading
+                // the English record starts with.
                 const bool glossed = !s.unihan->value(c, QStringLiteral("kDefinition")).isEmpty();
-                const QString own = glossed || !s.heading ? english(c, s) : s.heading(c);
-                return {ExplanationTier::KangxiOfTraditional, joined(joined(lead, own), old)};
+                const QString head = heading(c, s);
+                QString gloss = glossed ? english(c, s) : QString();
+                if (!head.isEmpty() && gloss.startsWith(head))
+                    gloss = gloss.mid(head.size());
+                return {ExplanationTier::KangxiOfTraditional,
+                        joined(joined(joined(head, lead), gloss), old)};
             }
         }
     }

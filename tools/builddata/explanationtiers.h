@@ -16,12 +16,13 @@
 //                        a modern explanation or an own entry): the lead "“X”的繁体字。" or
 //                        "同“X”。" on a line of its own, then X's explanation (see
 //                        findVariantTarget for which X);
-//   Kangxi               the character's 康熙字典 entry; for a GB2312 character that Unihan
-//                        glosses in English (a modern character, such as 铝 aluminum) the
-//                        English record comes first, since the old text knows only old senses;
-//   KangxiOfTraditional  a simplified form whose traditional form T has a 康熙字典 entry:
-//                        "“T”的简化字。", the English record (the character's own reading;
-//                        only the heading when Unihan has no English gloss), then T's entry;
+//   Kangxi               the heading, then the character's 康熙字典 entry; for a GB2312
+//                        character that Unihan glosses in English (a modern character, such as
+//                        铝 aluminum) the English record in place of the heading, since the old
+//                        text knows only old senses;
+//   KangxiOfTraditional  a simplified form whose traditional form T has a 康熙字典 entry: the
+//                        heading, "“T”的简化字。", the English gloss where Unihan has one, then
+//                        T's entry;
 //   English              the English record of the zi step, as it stands.
 //
 // Parts are joined so that each starts a line: directly before a part that the character

@@ -2,6 +2,7 @@
 //
 //   yanlan-builddata --dictdata DIR --npm DIR --out DIR --tables DIR
 //                    [--unicode DIR] [--rime DIR] [--tables-only] [--headwords FILE]
+//                    [--zi-text FILE]
 
 #include "content.h"
 #include "tables.h"
@@ -38,7 +39,12 @@ int main(int argc, char *argv[])
         QStringLiteral("headwords"),
         QStringLiteral("Also write the word table's headwords, one a line."),
         QStringLiteral("file"));
-    parser.addOptions({dictdata, npm, out, tablesDir, unicode, rime, tablesOnly, headwordsFile});
+    const QCommandLineOption ziText(
+        QStringLiteral("zi-text"),
+        QStringLiteral("Also write the character records as plain text, for review."),
+        QStringLiteral("file"));
+    parser.addOptions(
+        {dictdata, npm, out, tablesDir, unicode, rime, tablesOnly, headwordsFile, ziText});
     parser.process(app);
 
     QTextStream report(stdout);
@@ -55,6 +61,7 @@ int main(int argc, char *argv[])
     QStringList headwords;
     if (parser.isSet(headwordsFile))
         context.headwords = &headwords;
+    context.ziTextPath = parser.value(ziText);
     if (context.outDir.isEmpty() || context.tablesDir.isEmpty()) {
         QTextStream(stderr) << "yanlan-builddata: --out and --tables are required\n";
         return 2;

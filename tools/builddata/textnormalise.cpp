@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -52,8 +54,6 @@ QChar lostCharacter(QChar symbol)
         return QChar(0x6a2a); // 横
     case 0x2220:              // ∠
         return QChar(0x5408); // 合
-    case 0x25a0:              // ■: the lost character cannot be known
-        return QChar(0x25a1); // □
     default:
         return QChar();
     }
@@ -210,27 +210,9 @@ QString dropEmptySenses(const QString &text)
             ++j;
         const bool empty = j == t.size() || fullStopSenseNumber(t[j]) > 0 ||
                            (!fullStop && circledSenseNumber(t[j]) > 0);
-        if (empty)
+        if (empty) {
             t.remove(i, j - i);
-    }
-    return t;
-}
-
-QString renumberSenses(const QString &text)
-{
-    QString t = text;
-    int major = 0;
-    int minor = 0;
-    for (QChar &c : t) {
-        if (c == QChar(0x3010)) {
-            minor = 0; // a sub-entry numbers its senses afresh
-        } else if (fullStopSenseNumber(c)) {
-            minor = 0;
-            if (++major <= 20)
-                c = fullStopSenseSymbol(major);
-        } else if (circledSenseNumber(c)) {
-            if (++minor <= 20)
-                c = circledSenseSymbol(minor);
+            ++residueCounts().emptySenses;
         }
     }
     return t;
@@ -289,6 +271,26 @@ QChar circledSenseSymbol(int n)
     return QChar();
 }
 
+QString renumberSenses(const QString &text)
+{
+    QString t = text;
+    int major = 0;
+    int minor = 0;
+    for (QChar &c : t) {
+        if (c == QChar(0x3010)) {
+            minor = 0; // a sub-entry numbers its senses afresh
+        } else if (fullStopSenseNumber(c)) {
+            minor = 0;
+            if (++major <= 20)
+                c = fullStopSenseSymbol(major);
+        } else if (circledSenseNumber(c)) {
+            if (++minor <= 20)
+                c = circledSenseSymbol(minor);
+        }
+    }
+    return t;
+}
+
 QStringList meaningfulLines(const QString &text)
 {
     static const QRegularExpression rule(QStringLiteral("^[─━—\\-_=～~]+$"));
@@ -297,14 +299,25 @@ QStringList meaningfulLines(const QString &text)
         QString line = raw;
         line.remove(QLatin1Char('\r'));
         line = line.trimmed();
-        if (!line.isEmpty() && !rule.match(line).hasMatch())
+        if (line.isEmpty() || rule.match(line).hasMatch())
+            continue;
+        // A line broken before a punctuation mark, in the middle of a sentence, or between a
+        // quotation and its source.
+        const bool afterDash = !lines.isEmpty() && (lines.last().endsWith(QStringLiteral("--")) ||
+                                                    lines.last().endsWith(QStringLiteral("——")));
+        if (!lines.isEmpty() && (afterDash || QStringView(u",，。；;、：”）)").contains(line[0]))) {
+            lines.last() += line;
+            ++residueCounts().brokenLines;
+        } else {
             lines << line;
+        }
     }
     return lines;
 }
 
-QString repairStraySymbols(const QString &text)
+QString repairStraySymbols(const QString &raw)
 {
+    const QString text = removeResidue(raw);
     QString out;
     out.reserve(text.size() + 8);
     for (int i = 0; i < text.size(); ++i) {
@@ -325,9 +338,19 @@ QString repairStraySymbols(const QString &text)
             if (!afterStop)
                 out += QChar(0x3002);
             out += lost;
+            ++residueCounts().strayRepaired;
+        } else if (c == QChar(0x25a0) || c == QChar(0x25a1)) {
+            // The lost character cannot be known; ■ also took the full stop before it.
+            if (c == QChar(0x25a0) && !out.isEmpty() && !isSentenceEnd(out.back()))
+                out += QChar(0x3002);
+            ++residueCounts().strayRemoved;
         } else if (c == QChar(0xff1e)) { // ＞ stood for a colon
             out += QChar(0xff1a);
         } else if (c == QChar(0x2560)) { // ╠ stood for a dash
+            if (next.isNull() || next == QLatin1Char('\n')) {
+                ++residueCounts().danglingDashes; // with no source after it
+                continue;
+            }
             const bool range = next.isDigit() && !out.isEmpty() && out.back().isDigit();
             out += range ? QStringLiteral("—") : QStringLiteral("——");
         } else {
@@ -416,7 +439,20 @@ QString normalisePunctuation(const QString &text)
 
 QString normaliseCharacterExplanation(const QString &text)
 {
-    QStringList lines = meaningfulLines(text);
+    QStringList lines;
+    for (const QString &line : meaningfulLines(text)) {
+        // A long line that stops in the middle of a word, the word going on on the next line:
+        // "…参加国庆联欢活" "动～。"
+        const bool goesOn = !lines.isEmpty() && lines.last().size() >= 16 &&
+                            isHan(lines.last().back()) &&
+                            (isHan(line[0]) || line[0] == QChar(0xff5e));
+        if (goesOn) {
+            lines.last() += line;
+            ++residueCounts().brokenLines;
+        } else {
+            lines << line;
+        }
+    }
     for (QString &line : lines)
         line = normalisePunctuation(repairStraySymbols(line));
     const QString t =
@@ -454,7 +490,7 @@ QString normaliseWordExplanation(const QString &text)
     for (const QString &raw : meaningfulLines(text)) {
         const QString line = normalisePunctuation(repairStraySymbols(raw));
         static const QRegularExpression empty(QStringLiteral("^\\d{1,2}\\.[。，；\\s]*$"));
-        if (!empty.match(line).hasMatch())
+        if (!line.isEmpty() && !empty.match(line).hasMatch())
             lines << line;
     }
     // Number the senses again after dropping empty ones; one sense alone needs no number.

@@ -1,23 +1,25 @@
 #pragma once
 
+#include "residue.h"
+
 #include <QString>
 
 // Clean-up of the explanation texts of the public sources, so that they read well in the windows.
 //
+// clang-format off
 // A character explanation becomes one run of text in which every sense starts with a sense number
 // and every sub-entry with "【", which is what the character window's formatting breaks on:
 //
 //   "1.火烧貌。 2.燥。"                 -> "⒈火烧貌。⒉燥。"
-//   "⒈走～路。\n\n ⒉\n\n ⒊做，办事。"  -> "⒈走～路。⒉做，办事。"   (empty sense dropped,
-//   renumbered) "⒉\n\n 【暧昧】①含糊。"            -> "⒉［暧昧］①含糊。"       (a sense's own
-//   heading stays on
-//                                                                   the sense's line)
+//   "⒈走～路。\n\n ⒉\n\n ⒊做，办事。"  -> "⒈走～路。⒉做，办事。"   (empty sense dropped, renumbered)
+//   "⒉\n\n 【暧昧】①含糊。"            -> "⒉［暧昧］①含糊。"       (a sense's own heading stays
+//                                                                  on the sense's line)
 //
 // A word explanation keeps one sense per line, lines ending in CR LF:
 //
 //   "1.诏书上的话。 \n2.告诫吩咐。"  -> "1.诏书上的话。\r\n2.告诫吩咐。"
-//   "1.加入股份。"                    -> "加入股份。"                  (a lone sense is not
-//   numbered)
+//   "1.加入股份。"                    -> "加入股份。"        (a lone sense is not numbered)
+// clang-format on
 
 // Sense numbers with a full stop, ⒈ to ⒛ (1 to 20), and circled ones, ① to ⑩ then ⑾ to ⒇ (the
 // circled ⑪ to ⑳ are read as well). 0 or a null character when there is no such number.
@@ -44,6 +46,10 @@ QString repairStraySymbols(const QString &text);
 QString normalisePunctuation(const QString &text);
 
 QString normaliseCharacterExplanation(const QString &text);
+
+// Numbers the senses of a character explanation afresh, ⒈ ⒉ … in order, and ① ② … from ① under
+// each of them and each "【".
+QString renumberSenses(const QString &text);
 QString normaliseWordExplanation(const QString &text);
 
 // Lines of a text with their blanks trimmed; empty lines and rule lines ("────") are left out.

@@ -195,6 +195,48 @@ WordKey splitWordKey(const QString &key)
     return {m.captured(1).trimmed(), QChar(0xff08) + note + QChar(0xff09)};
 }
 
+KeyRepair repairGarbledKey(const QString &word, const QString &explanation)
+{
+    static const QRegularExpression latin(
+        QStringLiteral("[A-Za-z0-9\\x{ff10}-\\x{ff19}\\x{ff21}-\\x{ff3a}\\x{ff41}-\\x{ff5a}]+"));
+    KeyRepair r;
+    if (!latin.match(word).hasMatch())
+        return r;
+    r.garbled = true;
+    // Latin letters that belong to the word: a name or an abbreviation read letter by letter.
+    static const QRegularExpression real(
+        QStringLiteral("^(?:阿q|阿q正传|卡拉ok|中国sos儿童村协会|青霉素g)$"));
+    if (real.match(word).hasMatch()) {
+        QString upper = word;
+        for (QChar &c : upper) {
+            if (c.unicode() < 0x80)
+                c = c.toUpper();
+        }
+        r.word = upper;
+        return r;
+    }
+    // One garbled run, one character lost. The scraper wrote 龜 as "j": where the explanation
+    // speaks of 龟, that is the character. Otherwise the explanation may name the word in full
+    // ("……谓之不龟手"); a word after 亦作, 同 or 见 is another form, not this one.
+    auto runs = latin.globalMatch(word);
+    const QRegularExpressionMatch run = runs.next();
+    if (runs.hasNext())
+        return r;
+    const QString before = word.left(run.capturedStart());
+    const QString after = word.mid(run.capturedEnd());
+    if (run.captured(0) == QLatin1String("j") && explanation.contains(QChar(0x9f9f))) {
+        r.word = before + QChar(0x9f9f) + after;
+        return r;
+    }
+    const QRegularExpression named(QStringLiteral("(?:谓之|称为|称作|叫做|名为|号为)[“\"]?(") +
+                                   QRegularExpression::escape(before) +
+                                   QStringLiteral("[\\x{3400}-\\x{9fff}]") +
+                                   QRegularExpression::escape(after) + QStringLiteral(")"));
+    if (const QRegularExpressionMatch m = named.match(explanation); m.hasMatch())
+        r.word = m.captured(1);
+    return r;
+}
+
 bool hasContent(const QString &explanation)
 {
     for (const QChar c : explanation) {

@@ -17,6 +17,17 @@ struct WordKey {
 };
 WordKey splitWordKey(const QString &key);
 
+// A word key that the scraper garbled: Latin letters or a private code in place of a character it
+// could not write ("发j", "斗fda6", "不v魀"). The character comes back where the explanation
+// writes the word in full ("不j手", "……谓之不龟手。" -> "不龟手"); a few keys really hold Latin
+// letters, which become capitals ("阿q" -> "阿Q", "卡拉ok" -> "卡拉OK"). Otherwise the key is
+// garbled beyond repair and the result is empty.
+struct KeyRepair {
+    bool garbled = false;
+    QString word; // the repaired word; empty when garbled beyond repair
+};
+KeyRepair repairGarbledKey(const QString &word, const QString &explanation);
+
 // Whether an explanation says anything: at least one letter or ideograph ("；。" does not).
 bool hasContent(const QString &explanation);
 

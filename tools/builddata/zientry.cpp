@@ -78,8 +78,10 @@ bool endsSentence(const QString &line)
 
 // The scraper lost the headings of sub-entries whose senses are numbered ① ② under a sense of
 // their own: "⒐①好好的～生学习。②很，多么～生了得。" In the examples "～" stands for the heading,
-// so where all of them go on with the same character the heading is known: "⒐［好生］①…".
-QString restoreLostHeadings(QChar character, const QString &text)
+// so where all of them go on with the same character the heading is known: "⒐［好生］①…"; one
+// example is enough when the character's word list has the word. Where the heading stays
+// unknown, the bare number goes and the sub-senses stand under the sense before.
+QString restoreLostHeadings(QChar character, const QString &text, const QStringList &words)
 {
     QString out = text;
     for (int i = 0; i + 1 < out.size(); ++i) {
@@ -98,10 +100,18 @@ QString restoreLostHeadings(QChar character, const QString &text)
             second = out[k + 1];
             ++uses;
         }
-        if (agree && uses >= 2 && second.script() == QChar::Script_Han) {
-            const QString heading = QChar(0xff3b) + QString(character) + second + QChar(0xff3d);
+        const QString word = QString(character) + second;
+        const bool known = agree && second.script() == QChar::Script_Han &&
+                           (uses >= 2 || (uses == 1 && words.contains(word)));
+        if (known) {
+            const QString heading = QChar(0xff3b) + word + QChar(0xff3d);
             out.insert(i + 1, heading);
             i += int(heading.size());
+            ++residueCounts().headingsRestored;
+        } else {
+            out.remove(i, 1);
+            --i;
+            ++residueCounts().bareNumbers;
         }
     }
     return out;
@@ -158,10 +168,10 @@ CharacterSource splitCharacterSource(QChar character, const QString &explanation
     return source;
 }
 
-QString sectionRecordText(const ReadingSection &section)
+QString sectionRecordText(const ReadingSection &section, const QStringList &words)
 {
-    const QString body =
-        restoreLostHeadings(section.heading[0], normaliseCharacterExplanation(section.body));
+    const QString body = renumberSenses(restoreLostHeadings(
+        section.heading[0], normaliseCharacterExplanation(section.body), words));
     if (body.isEmpty())
         return {};
     const QString head = section.heading + QLatin1Char(' ') + section.reading;

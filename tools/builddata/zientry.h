@@ -35,8 +35,8 @@ CharacterSource splitCharacterSource(QChar character, const QString &explanation
 // The record text of one reading: "好 hǎo⒈勇敢…", or "好 hào\r\n爱，喜欢…" when the first sense has
 // no number. Empty when the section has nothing but its heading. A sense made only of numbered
 // sub-senses gets back the heading the scraper lost where the examples show it ("～生" under 好:
-// "⒐［好生］①…").
-QString sectionRecordText(const ReadingSection &section);
+// "⒐［好生］①…"), with the help of the character's words; else it loses its bare number.
+QString sectionRecordText(const ReadingSection &section, const QStringList &words = {});
 
 // The record text of the detailed layer: part-of-speech groups, each sense numbered ① ② …, every
 // quotation and example on a line of its own under its sense; the etymology after the heading.

@@ -164,19 +164,20 @@ void TestExplanationTiers::tiers_data()
         << QStringLiteral("申") << ExplanationTier::Variant
         << QStringLiteral("“丙”的繁体字。【丙】天干的第三位。");
     QTest::newRow("康熙字典") << QStringLiteral("乆") << ExplanationTier::Kangxi
-                              << QStringLiteral("【康熙字典】丿部二畫。\r\n俗久字。");
+                              << QStringLiteral("[HEAD 乆]【康熙字典】丿部二畫。\r\n俗久字。");
     QTest::newRow("康熙字典 and English gloss of a GB2312 character")
         << QStringLiteral("铙") << ExplanationTier::Kangxi
         << QStringLiteral("[EN 铙]【康熙字典】金部。\r\n小鉦也。");
     QTest::newRow("GB2312 without an English gloss")
         << QStringLiteral("囱") << ExplanationTier::Kangxi
-        << QStringLiteral("【康熙字典】囗部。\r\n竈突。");
+        << QStringLiteral("[HEAD 囱]【康熙字典】囗部。\r\n竈突。");
     QTest::newRow("康熙字典 of the traditional form")
         << QStringLiteral("榈") << ExplanationTier::KangxiOfTraditional
-        << QStringLiteral("“櫚”的简化字。\r\n[EN 榈]【康熙字典】木部十五畫。\r\n栟櫚。");
+        << QStringLiteral(
+               "[HEAD 榈]\r\n“櫚”的简化字。\r\n[EN 榈]【康熙字典】木部十五畫。\r\n栟櫚。");
     QTest::newRow("康熙字典 of the traditional form, no English gloss")
         << QStringLiteral("锳") << ExplanationTier::KangxiOfTraditional
-        << QStringLiteral("“鍈”的简化字。\r\n[HEAD 锳]【康熙字典】金部九畫。\r\n鈴聲。");
+        << QStringLiteral("[HEAD 锳]\r\n“鍈”的简化字。【康熙字典】金部九畫。\r\n鈴聲。");
     QTest::newRow("English") << QStringLiteral("丒") << ExplanationTier::English
                              << QStringLiteral("[EN 丒]");
 }

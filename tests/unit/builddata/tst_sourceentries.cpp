@@ -1,3 +1,4 @@
+#include "detailedlayer.h"
 #include "pinyinorder.h"
 #include "wordentry.h"
 #include "zientry.h"
@@ -28,12 +29,17 @@ private Q_SLOTS:
     void sectionRecord();
     void detailsRecord_data();
     void detailsRecord();
+    void detailedLayer();
+    void detailedLayerCases_data();
+    void detailedLayerCases();
     void crossReference();
     void fallbackRecord();
     void readingOrder_data();
     void readingOrder();
     void wordKey_data();
     void wordKey();
+    void garbledKey_data();
+    void garbledKey();
     void idiom_data();
     void idiom();
     void detailWords();
@@ -92,26 +98,35 @@ void TestSourceEntries::splitCharacter()
 void TestSourceEntries::sectionRecord_data()
 {
     QTest::addColumn<QString>("body");
+    QTest::addColumn<QStringList>("words");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("numbered") << QStringLiteral("⒈优点多的。\n⒉\n⒊友爱。")
+    QTest::newRow("numbered") << QStringLiteral("⒈优点多的。\n⒉\n⒊友爱。") << QStringList()
                               << QStringLiteral("好 hǎo⒈优点多的。⒉友爱。");
     QTest::newRow("one sense without a number")
-        << QStringLiteral("爱，喜欢。") << QStringLiteral("好 hǎo\r\n爱，喜欢。");
-    QTest::newRow("a sub-entry") << QStringLiteral("【好处】益处。")
+        << QStringLiteral("爱，喜欢。") << QStringList() << QStringLiteral("好 hǎo\r\n爱，喜欢。");
+    QTest::newRow("a sub-entry") << QStringLiteral("【好处】益处。") << QStringList()
                                  << QStringLiteral("好 hǎo【好处】益处。");
-    QTest::newRow("nothing but empty senses") << QStringLiteral("⒈\n⒉") << QString();
+    QTest::newRow("nothing but empty senses")
+        << QStringLiteral("⒈\n⒉") << QStringList() << QString();
     QTest::newRow("a lost heading shown by the examples")
         << QStringLiteral("⒈甲。\n⒉\n①好好的～生学习。～生工作。\n②很，多么～生了得。")
+        << QStringList()
         << QStringLiteral("好 hǎo⒈甲。⒉［好生］①好好的～生学习。～生工作。②很，多么～生了得。");
-    QTest::newRow("a heading the examples do not show")
-        << QStringLiteral("⒈\n①很明白。\n②调查～了。")
-        << QStringLiteral("好 hǎo⒈①很明白。②调查～了。");
+    QTest::newRow("one example and the word list show the heading")
+        << QStringLiteral("⒈存。\n⒉\n①在于。\n②介意不～乎。\n⒊\n⒋①可望见的。")
+        << QStringList{QStringLiteral("好乎")}
+        << QStringLiteral("好 hǎo⒈存。⒉［好乎］①在于。②介意不～乎。③可望见的。");
+    QTest::newRow("a heading nothing shows: the bare number goes, the rest renumbered")
+        << QStringLiteral("⒈\n①很明白。\n②调查～了。\n⒉友爱。") << QStringList()
+        << QStringLiteral("好 hǎo①很明白。②调查～了。⒈友爱。");
 }
 
 void TestSourceEntries::sectionRecord()
 {
     QFETCH(QString, body);
-    QTEST(sectionRecordText({QStringLiteral("好"), QStringLiteral("hǎo"), body}), "expected");
+    QFETCH(QStringList, words);
+    QTEST(sectionRecordText({QStringLiteral("好"), QStringLiteral("hǎo"), body}, words),
+          "expected");
 }
 
 void TestSourceEntries::detailsRecord_data()
@@ -147,6 +162,79 @@ void TestSourceEntries::detailsRecord()
 {
     QFETCH(QStringList, details);
     QTEST(detailsRecordText(QChar(0x597d), details), "expected");
+}
+
+void TestSourceEntries::detailedLayer()
+{
+    // The shape of the source's complete text: head, English, near-synonyms, two blocks of the
+    // character (the first with its forms numbered as a sense), a word of the word list, the
+    // basic explanation of two readings with their codes.
+    const QString more =
+        QStringLiteral("国 guo 部首 囗 部首笔画 03 总笔画 08  国\n"
+                       "country； nation；\n"
+                       "邦；\n"
+                       "国\n(1)\n囯、國\nguó\n(2)\n(会意。从囗”(wéi)。从或(即国”)。本义邦国)\n"
+                       "(3)\n周代,天子统治的是天下” [state]\n国,邦也。--《说文》\n"
+                       "(4)\n又如齐国;晋国\n"
+                       "(5)\n又\n凶年不免于死亡。\n"
+                       "(6)\n国家 [country;state]\n聊以行国。--《诗·魏风·园有桃》\n"
+                       "国\nguó\n〈形〉\n(1)\n本国的 [national]。如国货\n"
+                       "国宝\nguóbǎo\n(1)\n[national treasure]∶国家的宝物\n"
+                       "国\n（國）\nguó　ㄍㄨㄛˊ\n(1)\n有土地、人民、主权的政体～家。\n(2)\n姓。\n"
+                       "郑码kss，u56fd\n笔画数8，部首囗\ncountry；\n"
+                       "国2\nguǒ　ㄍㄨㄛˇ\n古地名。\n郑码kss\n");
+    const DetailedLayer layer = parseDetailedLayer(QChar(0x56fd), more);
+    QCOMPARE(layer.blocks.size(), 2);
+    QCOMPARE(layer.words, QStringList{QStringLiteral("国宝")});
+    QCOMPARE(layer.basic.size(), 2);
+    QCOMPARE(layer.basic[0].heading, QStringLiteral("国（國）"));
+    QCOMPARE(layer.basic[0].reading, QStringLiteral("guó"));
+    QCOMPARE(sectionRecordText(layer.basic[0]),
+             QStringLiteral("国（國） guó⒈有土地、人民、主权的政体～家。⒉姓。"));
+    QCOMPARE(sectionRecordText(layer.basic[1]), QStringLiteral("国 guǒ\r\n古地名。"));
+
+    DetailedRecordCounts counts;
+    const QString text = detailedRecordText(QChar(0x56fd), layer.blocks, &counts);
+    QCOMPARE(text,
+             QStringLiteral("国（囯、國） guó\r\n（会意。从囗”(wéi)。从或（即“国”）。本义邦国）"
+                            "①周代，天子统治的是天下”\r\n国，邦也。——《说文》"
+                            "\r\n又如齐国；晋国\r\n凶年不免于死亡。"
+                            "②国家\r\n聊以行国。——《诗·魏风·园有桃》"
+                            "\r\n\r\n国 guó〈形〉①本国的。如国货"));
+    QCOMPARE(counts.senses, 3);
+    QCOMPARE(counts.continued, 2);
+    QCOMPARE(counts.etymologies, 1);
+    QCOMPARE(layer.glosses, 3);
+}
+
+void TestSourceEntries::detailedLayerCases_data()
+{
+    QTest::addColumn<QString>("more");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a sense without a number, a cross-reference line under it")
+        << QStringLiteral("是 shi\n是\nshì\n帮助宾语提前\n唯进修是急。--清·刘开《问说》\n另见shí")
+        << QStringLiteral("是 shì①帮助宾语提前\r\n唯进修是急。——清·刘开《问说》\r\n另见shí");
+    QTest::newRow("origin and sense on one line, numbers inside the origin")
+        << QStringLiteral(
+               "是 shi\n是\nshì\n(1)\n(会意。①本义正。②此)同本义 [right]\n是,直也。--《说文》")
+        << QStringLiteral("是 shì\r\n（会意。⑴本义正。⑵此）①同本义\r\n是，直也。——《说文》");
+    QTest::newRow("a gloss with Chinese in it")
+        << QStringLiteral("是 shi\n是\nshì\n(1)\n表示可能 [used with得”or不”]。如办得了")
+        << QStringLiteral("是 shì①表示可能。如办得了");
+    QTest::newRow("the first block without the character's line")
+        << QStringLiteral("是 shi 部首 日\nshì\n(1)\n表示完成 [already]\n骨尽矣。--《聊斋志异》")
+        << QStringLiteral("是 shì①表示完成\r\n骨尽矣。——《聊斋志异》");
+    QTest::newRow("no block of the character")
+        << QStringLiteral("是 shi\nbe；\n是非\nshìfēi\n对与错") << QString();
+    QTest::newRow("a block with nothing but its origin")
+        << QStringLiteral("是 shi\n是\nshì\n(1)\n(会意。本义正)") << QString();
+}
+
+void TestSourceEntries::detailedLayerCases()
+{
+    QFETCH(QString, more);
+    const DetailedLayer layer = parseDetailedLayer(QChar(0x662f), more);
+    QTEST(detailedRecordText(QChar(0x662f), layer.blocks), "expected");
 }
 
 void TestSourceEntries::crossReference()
@@ -222,6 +310,39 @@ void TestSourceEntries::wordKey()
     const WordKey split = splitWordKey(key);
     QTEST(split.word, "word");
     QTEST(split.note, "note");
+}
+
+void TestSourceEntries::garbledKey_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("explanation");
+    QTest::addColumn<bool>("garbled");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("sound") << QStringLiteral("银行") << QString() << false << QString();
+    QTest::newRow("the explanation writes the word")
+        << QStringLiteral("不j手") << QStringLiteral("冬天用药涂手，谓之不龟手。") << true
+        << QStringLiteral("不龟手");
+    QTest::newRow("the explanation names the word")
+        << QStringLiteral("命x") << QStringLiteral("以龟占之，称为命龟。") << true
+        << QStringLiteral("命龟");
+    QTest::newRow("beyond repair")
+        << QStringLiteral("发j") << QStringLiteral("指顶心束发。") << true << QString();
+    QTest::newRow("another form is not the word")
+        << QStringLiteral("小b") << QStringLiteral("称小孩子。亦作\"小伢\"。") << true << QString();
+    QTest::newRow("a private code")
+        << QStringLiteral("斗fda6") << QStringLiteral("建筑构件。") << true << QString();
+    QTest::newRow("Latin letters of the word")
+        << QStringLiteral("卡拉ok") << QStringLiteral("音响设备。") << true
+        << QStringLiteral("卡拉OK");
+}
+
+void TestSourceEntries::garbledKey()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, explanation);
+    const KeyRepair repair = repairGarbledKey(key, explanation);
+    QTEST(repair.garbled, "garbled");
+    QTEST(repair.word, "word");
 }
 
 void TestSourceEntries::idiom_data()

@@ -13,6 +13,8 @@ private Q_SLOTS:
     void wordExplanation();
     void straySymbols_data();
     void straySymbols();
+    void residue_data();
+    void residue();
     void punctuation_data();
     void punctuation();
 };
@@ -55,6 +57,12 @@ void TestTextNormalise::characterExplanation_data()
     QTest::newRow("a sub-entry numbers its senses afresh")
         << QStringLiteral("①甲。\n\n ②乙。\n\n 【茬口】\n\n ③丙。\n\n ④丁。")
         << QStringLiteral("①甲。②乙。【茬口】①丙。②丁。");
+    QTest::newRow("a line broken inside a word")
+        << QStringLiteral("⒈助词。代替所指的人或物吃～、参加国庆联欢活\n\n 动～。")
+        << QStringLiteral("⒈助词。代替所指的人或物吃～、参加国庆联欢活动～。");
+    QTest::newRow("a quotation broken before its source")
+        << QStringLiteral("老大矣乎。--\n\n 清·梁启超《谭嗣同传》")
+        << QStringLiteral("老大矣乎。——清·梁启超《谭嗣同传》");
     QTest::newRow("other line breaks are CR LF") << QStringLiteral("髌膝盖骨。\n\n 古代的酷刑。")
                                                  << QStringLiteral("髌膝盖骨。\r\n古代的酷刑。");
     QTest::newRow("rule lines go")
@@ -124,7 +132,7 @@ void TestTextNormalise::straySymbols_data()
     QTest::newRow("◇ after a full stop")
         << QStringLiteral("新莽时废。◇来用") << QStringLiteral("新莽时废。后来用");
     QTest::newRow("◇ marks a figurative use") << QStringLiteral("翻腾波涛～◇热血～ㄧ思绪～。")
-                                              << QStringLiteral("翻腾波涛～。热血～ㄧ思绪～。");
+                                              << QStringLiteral("翻腾波涛～。热血～｜思绪～。");
     QTest::newRow("『 汉") << QStringLiteral("姓『有棓生") << QStringLiteral("姓。汉有棓生");
     QTest::newRow("⊥ 和") << QStringLiteral("连词⊥、与、跟") << QStringLiteral("连词。和、与、跟");
     QTest::newRow("〓 湖") << QStringLiteral("地名用字〓北省")
@@ -132,11 +140,14 @@ void TestTextNormalise::straySymbols_data()
     QTest::newRow("∮ 河") << QStringLiteral("木名∮柳") << QStringLiteral("木名。河柳");
     QTest::newRow("♂ 横") << QStringLiteral("副词♂竖") << QStringLiteral("副词。横竖");
     QTest::newRow("∠ 合") << QStringLiteral("从衣∠起来") << QStringLiteral("从衣。合起来");
-    QTest::newRow("■ unknown") << QStringLiteral("同“睒”■然") << QStringLiteral("同“睒”。□然");
+    QTest::newRow("■ unknown, removed")
+        << QStringLiteral("同“睒”■然") << QStringLiteral("同“睒”。然");
     QTest::newRow("＞ colon") << QStringLiteral("小河＞河～。") << QStringLiteral("小河：河～。");
     QTest::newRow("╠ dash") << QStringLiteral("不胜悲╠严武《巴岭》")
                             << QStringLiteral("不胜悲——严武《巴岭》");
     QTest::newRow("╠ range") << QStringLiteral("公元222╠280年") << QStringLiteral("公元222—280年");
+    QTest::newRow("╠ with nothing after it")
+        << QStringLiteral("老大矣乎。╠\n乙") << QStringLiteral("老大矣乎。\n乙");
     QTest::newRow("geometry stays") << QStringLiteral("AB⊥CD，∠A") << QStringLiteral("AB⊥CD，∠A");
 }
 
@@ -145,6 +156,46 @@ void TestTextNormalise::straySymbols()
     QFETCH(QString, source);
     QFETCH(QString, expected);
     QCOMPARE(repairStraySymbols(source), expected);
+}
+
+void TestTextNormalise::residue_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("misread character and question marks")
+        << QStringLiteral("由譹??声") << QStringLiteral("由声");
+    QTest::newRow("a note of nothing but garble")
+        << QStringLiteral("从手,犮(蹢\?\?)声。") << QStringLiteral("从手,犮声。");
+    QTest::newRow("replacement character")
+        << QStringLiteral("甲\uFFFD乙") << QStringLiteral("甲乙");
+    QTest::newRow("a form the source could not write")
+        << QStringLiteral("1.亦作\"??f6ba焦焦\"。\n2.烦躁。") << QStringLiteral("\n2.烦躁。");
+    QTest::newRow("unpaired bracket goes, paired ones stay")
+        << QStringLiteral("奔～〗～。参看〖节气〗。〗") << QStringLiteral("奔～。参看〖节气〗。");
+    QTest::newRow("a symbol in place of an example's first character")
+        << QStringLiteral("指电报通～∝～。急～。") << QStringLiteral("指电报通～。急～。");
+    QTest::newRow("English part-of-speech tag")
+        << QStringLiteral("领属关系 ③pron. 附着在词") << QStringLiteral("领属关系 ③附着在词");
+    QTest::newRow("English tag opening the text")
+        << QStringLiteral("pron. 附着在词") << QStringLiteral("附着在词");
+    QTest::newRow("English words stay")
+        << QStringLiteral("the pron. of it") << QStringLiteral("the pron. of it");
+    QTest::newRow("dangling dash")
+        << QStringLiteral("其声曰霆——\n乙。") << QStringLiteral("其声曰霆\n乙。");
+    QTest::newRow("ㄧ between examples")
+        << QStringLiteral("～比赛ㄧ不畏严寒") << QStringLiteral("～比赛｜不畏严寒");
+    QTest::newRow("丨 between examples, blanks go")
+        << QStringLiteral("～商品丨 ～出售") << QStringLiteral("～商品｜～出售");
+    QTest::newRow("zhuyin stays") << QStringLiteral("鉪dì(ㄉㄧ╝)") << QStringLiteral("鉪dì(ㄉㄧ╝)");
+    QTest::newRow("丨 as a character stays")
+        << QStringLiteral("丨部的字") << QStringLiteral("丨部的字");
+}
+
+void TestTextNormalise::residue()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, expected);
+    QCOMPARE(removeResidue(source), expected);
 }
 
 void TestTextNormalise::punctuation_data()
