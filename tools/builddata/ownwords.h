@@ -9,10 +9,10 @@
 // per word, its reason on the comment line right above it:
 //
 //   # 手机: the source knows only the handset of a telephone
-//   手机<TAB>shǒujī<TAB>可以随身携带的无线电话机：用～打电话丨～没电了。
+//   手机<TAB>shǒujī<TAB>可以随身携带的无线电话机：用～打电话｜～没电了。
 //
 // A word of two or more Han characters; the reading in toned pinyin, one syllable a character,
-// without blanks; then one field per sense, each "explanation：example丨example" or the
+// without blanks; then one field per sense, each "explanation：example｜example" or the
 // explanation alone. The stored text is the sense alone, or "1.…" "2.…" one a line (CR LF), as
 // the word table writes numbered senses. Blank lines and lines starting with "#" are comments.
 struct OwnWord {

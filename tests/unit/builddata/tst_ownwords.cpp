@@ -18,7 +18,7 @@ void TestOwnWords::parsesSenses()
 {
     const QString text = u"# header\n\n"
                          "# 手机: reason\n"
-                         "手机\tshǒujī\t随身带的电话机：用～打电话丨～没电了。\r\n"
+                         "手机\tshǒujī\t随身带的电话机：用～打电话｜～没电了。\r\n"
                          "# 学习: reason\n"
                          "学习\txuéxí\t获得知识：～外语。\t效法：～他。\n"_s;
     QList<OwnWord> words{{u"旧"_s, u"jiù"_s, u"kept"_s}};
@@ -27,7 +27,7 @@ void TestOwnWords::parsesSenses()
     QCOMPARE(words.size(), 3);
     QCOMPARE(words.at(1).word, u"手机"_s);
     QCOMPARE(words.at(1).reading, u"shǒujī"_s);
-    QCOMPARE(words.at(1).text, u"随身带的电话机：用～打电话丨～没电了。"_s);
+    QCOMPARE(words.at(1).text, u"随身带的电话机：用～打电话｜～没电了。"_s);
     QCOMPARE(words.at(2).text, u"1.获得知识：～外语。\r\n2.效法：～他。"_s);
 }
 
