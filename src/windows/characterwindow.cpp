@@ -9,6 +9,7 @@
 #include "idiomwindow.h"
 #include "messages.h"
 #include "navigation.h"
+#include "paperstyle.h"
 #include "picturebox.h"
 #include "readings.h"
 #include "settings.h"
@@ -27,26 +28,8 @@
 namespace
 {
 
-QFont songFont(qreal points)
-{
-    QFont f(QStringLiteral("宋体"));
-    f.setPointSizeF(points);
-    return f;
-}
-
-// Paper buttons with ink lettering; the seal red marks the one under the pointer.
+// The boxes and the view on the paper; the buttons are the shared paper ones.
 const char *kStyle = R"(
-QPushButton {
-    background: #fbf5e8; color: #2f2924; border: 1px solid #a8967a; border-radius: 3px;
-    padding: 0px;
-}
-QPushButton:hover { color: #b23a2e; border-color: #b23a2e; background: #fffaf0; }
-QPushButton:pressed { background: #efe3cb; }
-QPushButton:focus { outline: none; }
-QLineEdit#Text1 {
-    background: #fffcf4; color: #1f1a16; border: 1px solid #b9a581; padding: 0px;
-    selection-background-color: #b23a2e;
-}
 QLineEdit[box="true"], QTextEdit[box="true"] {
     background: transparent; border: none; color: rgb(64, 64, 64);
 }
@@ -84,7 +67,7 @@ Messages::Icon iconOf(Notice::Icon icon)
 CharacterWindow::CharacterWindow(WindowRegistry &registry)
     : SkinnedWindow(registry, WindowNames::zi)
 {
-    setStyleSheet(QString::fromUtf8(kStyle));
+    setStyleSheet(paperStyleSheet() + QString::fromUtf8(kStyle));
 
     m_text1 = new QLineEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));

@@ -3,6 +3,7 @@
 #include "datapaths.h"
 #include "explanationview.h"
 #include "messages.h"
+#include "paperstyle.h"
 #include "picturebox.h"
 #include "readings.h"
 #include "settings.h"
@@ -20,28 +21,8 @@
 namespace
 {
 
-QFont songFont(qreal points)
-{
-    QFont f(QStringLiteral("宋体"));
-    f.setPointSizeF(points);
-    return f;
-}
-
-// Paper buttons and boxes with ink lettering, as in the character window; the seal red marks the
-// button under the pointer and the chosen item.
+// The lists, boxes and view on the paper; the seal red marks the chosen item.
 const char *kStyle = R"(
-QPushButton {
-    background: #fbf5e8; color: #2f2924; border: 1px solid #a8967a; border-radius: 3px;
-    padding: 0px;
-}
-QPushButton:hover { color: #b23a2e; border-color: #b23a2e; background: #fffaf0; }
-QPushButton:pressed { background: #efe3cb; }
-QPushButton:disabled { color: #b5a892; border-color: #d6c9b0; background: #f6efe0; }
-QPushButton:focus { outline: none; }
-QLineEdit#Text1 {
-    background: #fffcf4; color: #1f1a16; border: 1px solid #b9a581; padding: 0px;
-    selection-background-color: #b23a2e;
-}
 QLineEdit#Text2 { background: transparent; border: none; color: #6f6253; }
 QRadioButton { color: #2f2924; background: #efe3cb; padding-left: 2px; }
 QRadioButton:checked { color: #b23a2e; }
@@ -68,7 +49,7 @@ EntryListWindow::EntryListWindow(WindowRegistry &registry, const QString &name,
                                  const Layout &layout)
     : SkinnedWindow(registry, name)
 {
-    setStyleSheet(QString::fromUtf8(kStyle));
+    setStyleSheet(paperStyleSheet() + QString::fromUtf8(kStyle));
 
     m_text1 = new QLineEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));

@@ -7,6 +7,7 @@
 #include "fulltextscan.h"
 #include "messages.h"
 #include "notice.h"
+#include "paperstyle.h"
 #include "picturebox.h"
 #include "settings.h"
 #include "windownames.h"
@@ -26,29 +27,11 @@
 namespace
 {
 
-QFont songFont(qreal points)
-{
-    QFont f(QStringLiteral("宋体"));
-    f.setPointSizeF(points);
-    return f;
-}
-
 const char *kStyle = R"(
-QPushButton {
-    background: #fbf5e8; color: #2f2924; border: 1px solid #a8967a; border-radius: 3px;
-    padding: 0px;
-}
-QPushButton:hover { color: #b23a2e; border-color: #b23a2e; background: #fffaf0; }
-QPushButton:pressed { background: #efe3cb; }
-QPushButton:focus { outline: none; }
 QPushButton#Command2 {
     background: #ffe14d; color: #2f2924; border: 1px solid #b89a1c; border-radius: 2px;
 }
 QPushButton#Command2:hover { background: #fff07a; color: #b23a2e; }
-QLineEdit#Text1 {
-    background: #fffcf4; color: #1f1a16; border: 1px solid #b9a581; padding: 0px;
-    selection-background-color: #b23a2e;
-}
 QRadioButton { color: #2f2924; background: #ffffff; padding-left: 2px; }
 QRadioButton:checked { color: #b23a2e; }
 QFrame#picProgress {
@@ -80,7 +63,7 @@ constexpr int kProgressBorder = 2;
 FullTextWindow::FullTextWindow(WindowRegistry &registry)
     : SkinnedWindow(registry, WindowNames::qwjs)
 {
-    setStyleSheet(QString::fromUtf8(kStyle));
+    setStyleSheet(paperStyleSheet() + QString::fromUtf8(kStyle));
 
     m_text1 = new QLineEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
