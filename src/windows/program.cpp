@@ -1,6 +1,8 @@
 #include "program.h"
 
+#include "datafault.h"
 #include "datapaths.h"
+#include "dictionarydb.h"
 #include "settings.h"
 #include "windownames.h"
 
@@ -36,6 +38,13 @@ Program::~Program()
 void Program::start()
 {
     m_registry->showModeless(WindowNames::launcher);
+    // Said once here, on top of the menu; the windows then answer every look-up with it.
+    const QString path = dataDbPath(m_registry->services());
+    DictionaryDb probe;
+    if (probe.open(path, Settings::databasePassword()) != DictionaryDb::OpenStatus::Ok) {
+        const Notice fault = dataFaultNotice(path);
+        m_messages.show(nullptr, fault.title, fault.text, Messages::Icon::Error);
+    }
 }
 
 QString Program::dataFolder()

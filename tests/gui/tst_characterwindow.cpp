@@ -87,7 +87,6 @@ void TestCharacterWindow::initTestCase()
     QVERIFY(w.addZi(QStringLiteral("x行"), QStringLiteral("行 xìnɡ⒈品行。")));
     QVERIFY(w.addZi(QStringLiteral("n你"), QStringLiteral("你 nǐ⒈称对方。")));
     QVERIFY(w.finish());
-    qputenv("YANLAN_DATA_DIR", QFile::encodeName(m_dir.path()));
 }
 
 void TestCharacterWindow::init()
@@ -103,6 +102,7 @@ void TestCharacterWindow::startWindow(const QString &homePage)
     m_registry.reset();
     flushDeletes();
     WindowServices services;
+    services.programFolder = m_dir.path();
     services.homePage = homePage;
     services.messages = &m_messages;
     services.makeSpeech = [this] { return std::make_unique<FakeSpeech>(&m_speech); };
