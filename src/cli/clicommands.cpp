@@ -199,6 +199,11 @@ int runPy(const CliOptions &options, QStringList args)
     const QString table = characterReadingTable();
     const QString reading = oneCharacter ? CharacterReading(table, args.first()).value_or(QString())
                                          : TextReading(table, args.first());
+    if (reading.isEmpty() && !options.json) {
+        err() << "yanlan-cli：查不到“" << firstCharacter(args.first()) << "”的读音\n";
+        err().flush();
+        return NotFound;
+    }
     printText(options, QStringLiteral("pinyin"), reading, !reading.isEmpty());
     return reading.isEmpty() ? NotFound : Found;
 }

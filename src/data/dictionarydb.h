@@ -1,6 +1,7 @@
 #pragma once
 
 #include "criterion.h"
+#include "preparedstatement.h"
 
 #include <QHash>
 #include <QString>
@@ -11,7 +12,6 @@
 #include <optional>
 #include <unordered_map>
 
-class PreparedStatement;
 struct sqlite3;
 struct sqlite3_stmt;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QByteArray>
 
 struct sqlite3;
 struct sqlite3_stmt;

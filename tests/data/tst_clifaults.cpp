@@ -99,11 +99,11 @@ void TestCliFaults::unreadableDataIsSaidAsSuch_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QStringList>("args");
     for (const char *fault : {"missing", "empty", "truncated", "noise", "wrong password"}) {
-        const QList<QStringList> commands = {
-            {"zi", "好"}, {"ci", "好"}, {"cy", "--contains", "好"}, {"qw", "好"}};
-        for (const QStringList &args : commands)
+        for (const char *command : {"zi 好", "ci 好", "cy --contains 好", "qw 好"}) {
+            const QStringList args = QString::fromUtf8(command).split(QLatin1Char(' '));
             QTest::addRow("%s, %s", fault, qPrintable(args.first()))
                 << QString::fromLatin1(fault) << args;
+        }
     }
 }
 

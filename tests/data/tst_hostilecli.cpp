@@ -21,29 +21,31 @@ QByteArray checksum(const QString &path)
     return hash.result().toHex();
 }
 
-const QList<QStringList> &commands()
+// Each command and its options, before the input.
+QList<QStringList> commands()
 {
-    static const QList<QStringList> all = {
-        {"zi"},
-        {"zi", "--next"},
-        {"py"},
-        {"py", "--char"},
-        {"zhuyin"},
-        {"zhuyin", "--window", "ci"},
-        {"ci", "--exact"},
-        {"ci", "--prefix"},
-        {"ci", "--contains"},
-        {"ci", "--show"},
-        {"cy", "--prefix"},
-        {"cy", "--contains"},
-        {"cy", "--show"},
-        {"qw", "--scope", "1"},
-        {"pinyin"},
-        {"pinyin", "--syllable"},
-        {"bushou"},
-        {"bihua"},
-    };
-    return all;
+    const char *const all[] = {"zi",
+                               "zi --next",
+                               "py",
+                               "py --char",
+                               "zhuyin",
+                               "zhuyin --window ci",
+                               "ci --exact",
+                               "ci --prefix",
+                               "ci --contains",
+                               "ci --show",
+                               "cy --prefix",
+                               "cy --contains",
+                               "cy --show",
+                               "qw --scope 1",
+                               "pinyin",
+                               "pinyin --syllable",
+                               "bushou",
+                               "bihua"};
+    QList<QStringList> list;
+    for (const char *command : all)
+        list << QString::fromLatin1(command).split(QLatin1Char(' '));
+    return list;
 }
 
 } // namespace
@@ -96,7 +98,8 @@ void checkAnswer(const QStringList &args, const QByteArray &input)
 void TestHostileCli::everyCommandAnswers_data()
 {
     QTest::addColumn<QStringList>("args");
-    for (const QStringList &command : commands()) {
+    const QList<QStringList> all = commands();
+    for (const QStringList &command : all) {
         for (const HostileInput &h : hostileInputs()) {
             QTest::addRow("%s: %s", qPrintable(command.join(QLatin1Char(' '))), h.name)
                 << (QStringList(command) << h.text);

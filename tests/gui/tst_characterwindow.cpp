@@ -12,6 +12,7 @@
 #include "windowtesting.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,7 +47,7 @@ private Q_SLOTS:
     void annotationLinesUp();
     void homePageUnderTheName_data();
     void homePageUnderTheName();
-    void unreadableDatabaseSaysNotFound();
+    void unreadableDatabaseSaysSo();
     void unloadedWhileAnnotating();
 
 private:
@@ -405,7 +406,7 @@ void TestCharacterWindow::homePageUnderTheName()
     QCOMPARE(label->text(), homePage);
 }
 
-void TestCharacterWindow::unreadableDatabaseSaysNotFound()
+void TestCharacterWindow::unreadableDatabaseSaysSo()
 {
     m_registry->unload(QStringLiteral("zi"));
     flushDeletes();
@@ -414,7 +415,10 @@ void TestCharacterWindow::unreadableDatabaseSaysNotFound()
     qunsetenv("YANLAN_DB_PASSWORD");
     type(QStringLiteral("好"));
     QCOMPARE(m_messages.shown.size(), 1);
-    QVERIFY(m_messages.shown[0].text.startsWith(QStringLiteral("没有找你所要查找的字！")));
+    // Not "not found": that would ask the user to report a character the dictionary has.
+    const QString said = m_messages.shown[0].text;
+    QVERIFY2(said.startsWith(QStringLiteral("无法读取词典数据文件")), qPrintable(said));
+    QVERIFY(said.contains(QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("data.db")))));
     QCOMPARE(zi()->findChild<QLabel *>(QStringLiteral("Label3"))->text(), QString());
 }
 

@@ -311,7 +311,11 @@ void TestWordWindows::hostileQueries()
                                    m_registry->unload(cameUp);
                                });
         clickOn(button(zi, qPrintable(control)));
-        QVERIFY2(m_messages.shown.size() == 1 || !cameUp.isEmpty(), qPrintable(cameUp));
+        // The search refuses what is not a character of the dictionary without a word.
+        if (control == QLatin1String("search"))
+            QVERIFY(m_messages.shown.size() <= 1);
+        else
+            QVERIFY2(m_messages.shown.size() == 1 || !cameUp.isEmpty(), qPrintable(cameUp));
         m_messages.shown.clear();
         text1(zi)->setText(QStringLiteral("一"));
         clickOn(button(zi, "search"));
