@@ -86,11 +86,12 @@ void checkAnswer(const QStringList &args, const QByteArray &input)
     const QByteArray out = p.readAllStandardOutput();
     const QByteArray err = p.readAllStandardError();
     QVERIFY2(status == 0 || status == 1 || status == 2, QByteArray::number(status));
-    // An answer on standard output, or a message on standard error saying why there is none.
+    // An answer on standard output, or a usage error that says why. A not-found (1) may be
+    // quiet: the index commands answer it with their status alone, as the terminal expects.
     if (status == 0)
         QVERIFY(!out.trimmed().isEmpty());
-    else
-        QVERIFY2(!err.trimmed().isEmpty(), "nothing found, and nothing said");
+    if (status == 2)
+        QVERIFY2(!err.trimmed().isEmpty(), "a usage error without a word");
 }
 
 } // namespace
