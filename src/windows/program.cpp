@@ -9,6 +9,7 @@
 #include "fonts.h"
 #include "programwindows.h"
 #include "qtspeech.h"
+#include "skinnedwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +44,8 @@ void Program::start()
     DictionaryDb probe;
     if (probe.open(path, Settings::databasePassword()) != DictionaryDb::OpenStatus::Ok) {
         const Notice fault = dataFaultNotice(path);
-        m_messages.show(nullptr, fault.title, fault.text, Messages::Icon::Error);
+        m_messages.show(m_registry->window(WindowNames::launcher), fault.title, fault.text,
+                        Messages::Icon::Error);
     }
 }
 
