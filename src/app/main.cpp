@@ -1,7 +1,10 @@
 #include "program.h"
 
+#include "resourcetable.h"
+
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
@@ -12,6 +15,19 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(YANLAN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("yanlan"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/skins/yanlan.svg")));
+
+    // Without its tables the program could only answer every look-up with nothing.
+    const QList<int> missing = ResourceTable::missing();
+    if (!missing.isEmpty()) {
+        QStringList numbers;
+        for (int n : missing)
+            numbers << QString::number(n);
+        QMessageBox::critical(nullptr, QStringLiteral("砚澜汉语电子字典"),
+                              QStringLiteral("程序内置的数据表缺失或为空（%1），程序无法运行。"
+                                             "请重新安装本程序。")
+                                  .arg(numbers.join(QStringLiteral("、"))));
+        return 4;
+    }
 
     Program program;
     // exit(), not quit(): quit() first asks every window to close, and a window answers that by

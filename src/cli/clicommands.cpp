@@ -15,7 +15,7 @@
 namespace
 {
 
-enum Exit { Found = 0, NotFound = 1 };
+enum Exit { Found = ExitFound, NotFound = ExitNotFound };
 
 // Takes "--flag" from the arguments wherever it stands before the positional ones.
 bool takeFlag(QStringList &args, const QString &flag)
@@ -61,16 +61,6 @@ int printNothing(const CliOptions &options, const QString &status, const QString
 int printNotice(const CliOptions &options, const QString &status, const Notice &notice)
 {
     return printNothing(options, status, notice.title + QStringLiteral("：") + notice.text);
-}
-
-bool openDictionary(const CliOptions &options, DictionaryDb &db)
-{
-    if (db.open(dataFilePath(QStringLiteral("data.db")), Settings::databasePassword()) ==
-        DictionaryDb::OpenStatus::Ok)
-        return true;
-    printNothing(options, QStringLiteral("error"),
-                 QStringLiteral("yanlan-cli：无法打开词典数据 data.db"));
-    return false;
 }
 
 // The first whole character of the input: a character outside the basic plane is two code units.
@@ -164,7 +154,7 @@ int runZi(const CliOptions &options, QStringList args)
         return usageError(QStringLiteral("zi 需要一个字"));
     DictionaryDb db;
     if (!openDictionary(options, db))
-        return NotFound;
+        return ExitDataUnreadable;
     const EntryTables tables = EntryTables::embedded();
     const KeyPair keys = Settings::characterKeys();
     LookupOutcome outcome =
@@ -209,6 +199,11 @@ int runPy(const CliOptions &options, QStringList args)
     const QString table = characterReadingTable();
     const QString reading = oneCharacter ? CharacterReading(table, args.first()).value_or(QString())
                                          : TextReading(table, args.first());
+    if (reading.isEmpty() && !options.json) {
+        err() << "yanlan-cli：查不到“" << firstCharacter(args.first()) << "”的读音\n";
+        err().flush();
+        return NotFound;
+    }
     printText(options, QStringLiteral("pinyin"), reading, !reading.isEmpty());
     return reading.isEmpty() ? NotFound : Found;
 }

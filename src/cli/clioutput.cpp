@@ -1,6 +1,10 @@
 #include "clioutput.h"
 
 #include "clicommands.h"
+#include "datafault.h"
+#include "datapaths.h"
+#include "dictionarydb.h"
+#include "settings.h"
 
 #include <QJsonDocument>
 
@@ -21,7 +25,24 @@ int usageError(const QString &message)
     err() << "yanlan-cli：" << message << "\n"
           << "请用 yanlan-cli --help 查看用法。\n";
     err().flush();
-    return 2;
+    return ExitUsage;
+}
+
+bool openDictionary(const CliOptions &options, DictionaryDb &db)
+{
+    const QString path = dataFilePath(QStringLiteral("data.db"));
+    if (db.open(path, Settings::databasePassword()) == DictionaryDb::OpenStatus::Ok)
+        return true;
+    const Notice fault = dataFaultNotice(path);
+    if (options.json) {
+        printJson({{QStringLiteral("status"), QStringLiteral("dataUnreadable")},
+                   {QStringLiteral("message"), fault.text},
+                   {QStringLiteral("path"), path}});
+    } else {
+        err() << "yanlan-cli：" << readableLines(fault.text) << "\n";
+        err().flush();
+    }
+    return false;
 }
 
 void printHelp()
@@ -35,7 +56,8 @@ void printHelp()
           << "命令：\n";
     for (const CliCommand &c : cliCommands())
         out() << "  " << c.usage << "\n";
-    out() << "\n退出状态：0 查到，1 未查到，2 用法错误。\n";
+    out() << "\n退出状态：0 查到，1 未查到，2 用法错误，3 词典数据文件 data.db 缺失或无法读取，4 "
+             "程序内置的数据表缺失。\n";
     out().flush();
 }
 

@@ -4,6 +4,17 @@
 #include <QString>
 #include <QTextStream>
 
+class DictionaryDb;
+
+// The exit statuses of yanlan-cli.
+enum CliExit {
+    ExitFound = 0,
+    ExitNotFound = 1,
+    ExitUsage = 2,
+    ExitDataUnreadable = 3, // data.db missing or unreadable: nothing could be looked up
+    ExitTablesMissing = 4,  // the embedded tables are absent or empty: a broken build
+};
+
 struct CliOptions {
     bool json = false;
 };
@@ -14,6 +25,11 @@ QTextStream &err();
 // Prints a usage error on standard error and gives the exit status 2.
 int usageError(const QString &message);
 void printHelp();
+
+// Opens data.db; when it cannot be read, says so and where it was looked for (standard error, or
+// one JSON object with the status "dataUnreadable") and returns false: the caller exits with
+// ExitDataUnreadable.
+bool openDictionary(const CliOptions &options, DictionaryDb &db);
 
 // One answer: a JSON object on one line, or the readable text (CR LF and lone CR become new lines).
 void printJson(const QJsonObject &object);

@@ -2,10 +2,12 @@
 //
 //   yanlan-cli [--json] COMMAND ARGS...
 //
-// Exit status: 0 when something was found, 1 when nothing was, 2 for a usage error.
+// Exit status: 0 when something was found, 1 when nothing was, 2 for a usage error, 3 when
+// data.db is missing or cannot be read, 4 when the embedded tables are missing.
 
 #include "clicommands.h"
 #include "clioutput.h"
+#include "resourcetable.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -35,6 +37,15 @@ int main(int argc, char *argv[])
     }
     if (args.isEmpty())
         return usageError(QStringLiteral("缺少命令"));
+    if (const QList<int> missing = ResourceTable::missing(); !missing.isEmpty()) {
+        QStringList numbers;
+        for (int n : missing)
+            numbers << QString::number(n);
+        err() << "yanlan-cli：程序内置的数据表缺失或为空（" << numbers.join(QStringLiteral("、"))
+              << "），无法查询。请重新安装本程序。\n";
+        err().flush();
+        return ExitTablesMissing;
+    }
     const QString name = args.takeFirst();
     for (const CliCommand &c : cliCommands()) {
         if (name == QLatin1String(c.name))

@@ -14,17 +14,7 @@
 namespace
 {
 
-enum Exit { Found = 0, NotFound = 1 };
-
-bool openDictionary(DictionaryDb &db)
-{
-    if (db.open(dataFilePath(QStringLiteral("data.db")), Settings::databasePassword()) ==
-        DictionaryDb::OpenStatus::Ok)
-        return true;
-    err() << "yanlan-cli：无法打开词典数据 data.db\n";
-    err().flush();
-    return false;
-}
+enum Exit { Found = ExitFound, NotFound = ExitNotFound };
 
 void printNotice(const Notice &notice)
 {
@@ -81,8 +71,8 @@ int runCi(const CliOptions &options, QStringList args)
     if (args.size() != 1 || args.first().isEmpty() || !oneMode || (show && mode != 0))
         return usageError(QStringLiteral("ci 需要一个词语（--show 不与查询方式同用）"));
     DictionaryDb db;
-    if (!openDictionary(db))
-        return NotFound;
+    if (!openDictionary(options, db))
+        return ExitDataUnreadable;
     const QString text = args.first();
     const WordMatch match = show ? WordMatch::Exact : WordMatch(mode);
     const WordSearchOutcome o = searchWords(db, text, match);
@@ -107,8 +97,8 @@ int runCy(const CliOptions &options, QStringList args)
     if (args.size() != 1 || args.first().isEmpty() || !oneMode || (show && mode != 0))
         return usageError(QStringLiteral("cy 需要一个成语或其中的字（--show 不与查询方式同用）"));
     DictionaryDb db;
-    if (!openDictionary(db))
-        return NotFound;
+    if (!openDictionary(options, db))
+        return ExitDataUnreadable;
     const QString text = args.first();
     if (show) {
         const auto entry = idiomEntryText(db, text, characterReadingTable());
@@ -146,8 +136,8 @@ int runQw(const CliOptions &options, QStringList args)
     if (args.size() != 1 || args.first().isEmpty())
         return usageError(QStringLiteral("qw 需要一段文字"));
     DictionaryDb db;
-    if (!openDictionary(db))
-        return NotFound;
+    if (!openDictionary(options, db))
+        return ExitDataUnreadable;
     const ScanOutcome o =
         scanExplanations(db, args.first(), ScanScope(scopes.indexOf(scope)), Settings::wordKeys());
     if (o.notice)

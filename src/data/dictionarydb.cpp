@@ -1,10 +1,13 @@
 #include "dictionarydb.h"
 
+#include "datalog.h"
+#include "preparedstatement.h"
 #include "sqlcipher.h"
 
 #include <QFileInfo>
 #include <QHash>
 
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -54,11 +57,14 @@ DictionaryDb::~DictionaryDb()
 DictionaryDb::OpenStatus DictionaryDb::open(const QString &path, const QString &password)
 {
     close();
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile()) {
+        qCWarning(dataLog) << "no data file at" << path;
         return OpenStatus::Missing;
+    }
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
         SQLITE_OK) {
+        qCWarning(dataLog) << "cannot open" << path << "-" << sqlite3_errmsg(db);
         sqlite3_close(db);
         return OpenStatus::Failed;
     }
@@ -68,12 +74,22 @@ DictionaryDb::OpenStatus DictionaryDb::open(const QString &path, const QString &
                  "PRAGMA cipher_page_size = 4096; PRAGMA locking_mode = EXCLUSIVE; PRAGMA "
                  "cache_size = -16384;",
                  nullptr, nullptr, nullptr);
-    // The key is only tried at the first read.
-    const int rc =
-        sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
+    // The key is only tried at the first read. An empty file opens as an empty database: it has
+    // no tables, which is no dictionary either.
+    int tables = 0;
+    const int rc = sqlite3_exec(
+        db, "SELECT count(*) FROM sqlite_master;",
+        [](void *count, int, char **values, char **) {
+            *static_cast<int *>(count) = values[0] ? std::atoi(values[0]) : 0;
+            return 0;
+        },
+        &tables, nullptr);
+    if (rc != SQLITE_OK || tables == 0) {
+        qCWarning(dataLog) << "cannot read" << path << "-"
+                           << (rc != SQLITE_OK ? sqlite3_errmsg(db) : "no tables");
         sqlite3_close(db);
-        return rc == SQLITE_NOTADB ? OpenStatus::NotReadable : OpenStatus::Failed;
+        return rc == SQLITE_OK || rc == SQLITE_NOTADB ? OpenStatus::NotReadable
+                                                      : OpenStatus::Failed;
     }
     m_db = db;
     return OpenStatus::Ok;
@@ -84,9 +100,8 @@ void DictionaryDb::close()
     if (!m_db)
         return;
     m_walk = nullptr;
-    for (sqlite3_stmt *st : std::as_const(m_statements))
-        sqlite3_finalize(st);
-    m_statements.clear();
+    m_statements.clear(); // finalised before the connection closes
+
     sqlite3_close(m_db);
     m_db = nullptr;
     m_sourceSet = m_haveSet = false;
@@ -98,19 +113,19 @@ void DictionaryDb::close()
 
 sqlite3_stmt *DictionaryDb::prepare(const QString &sql)
 {
-    if (sqlite3_stmt *st = m_statements.value(sql)) {
+    const auto known = m_statements.find(sql);
+    if (known != m_statements.end()) {
+        sqlite3_stmt *st = known->second->get();
         if (st == m_walk)
             m_walk = nullptr;
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
         return st;
     }
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(st);
-        return nullptr;
-    }
-    m_statements.insert(sql, st);
+    auto prepared = std::make_unique<PreparedStatement>(m_db, sql.toUtf8());
+    sqlite3_stmt *st = prepared->get();
+    if (st)
+        m_statements.emplace(sql, std::move(prepared));
     return st;
 }
 

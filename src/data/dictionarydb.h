@@ -1,13 +1,16 @@
 #pragma once
 
 #include "criterion.h"
+#include "preparedstatement.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -31,7 +34,7 @@ public:
     enum class OpenStatus {
         Ok,
         Missing,     // no file at the path
-        NotReadable, // a wrong password, or not a database at all
+        NotReadable, // a wrong password, not a database at all, or one without tables
         Failed,      // any other reason the file cannot be opened
     };
 
@@ -89,7 +92,7 @@ private:
 
     sqlite3 *m_db = nullptr;
     // A walk of FindNext re-runs the same few statements thousands of times.
-    QHash<QString, sqlite3_stmt *> m_statements;
+    std::unordered_map<QString, std::unique_ptr<PreparedStatement>> m_statements;
     sqlite3_stmt *m_walk = nullptr; // the open statement of a walk of finds, if any
     bool m_walkMoves = false;       // a walk of MoveNext rather than of finds
     Criterion m_walkCriterion;

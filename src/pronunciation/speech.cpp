@@ -32,6 +32,11 @@ void ReadAloud::setCaption(const QString &caption)
     Q_EMIT captionChanged(m_caption);
 }
 
+QString ReadAloud::unavailableText()
+{
+    return QStringLiteral("这台电脑上没有可用的语音引擎，无法朗读。");
+}
+
 void ReadAloud::toggle()
 {
     const quint64 generation = ++m_generation;
@@ -42,8 +47,13 @@ void ReadAloud::toggle()
         return;
     }
     setCaption(stopCaption());
-    if (!m_speech || !m_speech->createVoice())
+    if (!m_speech || !m_speech->createVoice()) {
+        if (!m_toldUnavailable) {
+            m_toldUnavailable = true;
+            Q_EMIT speechUnavailable();
+        }
         return;
+    }
     const QString entry = m_entryText ? m_entryText() : QString();
     if (entry.isEmpty())
         return;

@@ -43,6 +43,8 @@ class ReadAloud : public QObject
 public:
     static QString readCaption(); // "朗读"
     static QString stopCaption(); // "停止"
+    // What the window says, once, when the machine has no speech engine.
+    static QString unavailableText();
 
     using TextSource = std::function<QString()>;
     ReadAloud(std::unique_ptr<Speech> speech, TextSource entryText, TextSource tildeText,
@@ -60,6 +62,9 @@ public:
 
 Q_SIGNALS:
     void captionChanged(const QString &caption);
+    // The first press that finds no speech engine: the window says so once. The button goes on
+    // alternating, and every press tries for an engine again.
+    void speechUnavailable();
 
 private:
     std::unique_ptr<Speech> m_speech;
@@ -69,4 +74,5 @@ private:
     // Raised by every press and stop, so that a start which waited for events does not speak
     // after it was stopped meanwhile.
     quint64 m_generation = 0;
+    bool m_toldUnavailable = false;
 };

@@ -3,8 +3,8 @@
 #include "annotation.h"
 #include "characterlookup.h"
 #include "currententry.h"
+#include "datafault.h"
 #include "datanames.h"
-#include "datapaths.h"
 #include "explanationview.h"
 #include "idiomwindow.h"
 #include "messages.h"
@@ -159,6 +159,9 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
         [] { return CurrentEntryText(); }, [this] { return m_text1->text(); });
     connect(m_readAloud.get(), &ReadAloud::captionChanged, m_ld, &QPushButton::setText);
     connect(m_ld, &QPushButton::clicked, m_readAloud.get(), &ReadAloud::toggle);
+    connect(m_readAloud.get(), &ReadAloud::speechUnavailable, this, [this] {
+        tell({Notice::Icon::Warning, ReadAloud::readCaption(), ReadAloud::unavailableText()});
+    });
 
     closeHotSpot()->raise();
 }
@@ -179,12 +182,15 @@ QPushButton *CharacterWindow::addButton(const QString &name, const QString &capt
 
 void CharacterWindow::load()
 {
-    // Without a readable data.db the window still opens; every look-up then says "not found".
+    // Without a readable data.db the window still opens; every look-up then says why it cannot.
     m_tables = EntryTables::embedded();
     m_wordTable = polyphonicWordTable();
-    const QString path = dataFilePath(QStringLiteral("data.db"));
-    if (m_db.open(path, Settings::databasePassword()) != DictionaryDb::OpenStatus::Ok)
+    const QString path = dataDbPath(registry().services());
+    m_dataFault.reset();
+    if (m_db.open(path, Settings::databasePassword()) != DictionaryDb::OpenStatus::Ok) {
+        m_dataFault = dataFaultNotice(path);
         return;
+    }
     m_db.setRecordSource(RecordSource::wholeTable(Tables::zi));
     m_db.refresh();
     m_db.MoveLast();
@@ -208,6 +214,10 @@ void CharacterWindow::tell(const Notice &notice)
 
 bool CharacterWindow::lookUp(const LookupProfile &profile)
 {
+    if (m_dataFault) {
+        tell(*m_dataFault);
+        return false;
+    }
     const LookupOutcome o =
         LookUpCharacter(m_db, m_text1->text(), profile, m_tables, Settings::characterKeys());
     if (m_text1->text() != o.input)
@@ -297,6 +307,10 @@ void CharacterWindow::openRelated(const QString &window)
     const QString text = m_text1->text();
     if (text.isEmpty()) {
         tell(emptyInputNotice());
+        return;
+    }
+    if (m_dataFault) {
+        tell(*m_dataFault);
         return;
     }
     if (window == WindowNames::cy) {

@@ -4,12 +4,14 @@
 #include "dictionarydb.h"
 #include "longwork.h"
 #include "lookupprofile.h"
+#include "notice.h"
 #include "skinnedwindow.h"
 
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class ExplanationView;
 class QLabel;
@@ -17,7 +19,6 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 class ReadAloud;
-struct Notice;
 
 // The character window "zi": an open book. The left page takes a character (typed, or picked in
 // one of the three indexes) and shows its attributes; the right page shows its explanation. The
@@ -55,6 +56,8 @@ private:
     void tell(const Notice &notice);
 
     DictionaryDb m_db;
+    // Set when data.db cannot be read: every look-up answers with it.
+    std::optional<Notice> m_dataFault;
     EntryTables m_tables;
     QString m_wordTable; // the readings of two-character words, for the annotation
 

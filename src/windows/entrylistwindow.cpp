@@ -1,6 +1,6 @@
 #include "entrylistwindow.h"
 
-#include "datapaths.h"
+#include "datafault.h"
 #include "explanationview.h"
 #include "messages.h"
 #include "paperstyle.h"
@@ -114,6 +114,9 @@ EntryListWindow::EntryListWindow(WindowRegistry &registry, const QString &name,
         [this] { return m_entryText; }, [this] { return m_text1->text(); });
     connect(m_readAloud.get(), &ReadAloud::captionChanged, m_command2, &QPushButton::setText);
     connect(m_command2, &QPushButton::clicked, m_readAloud.get(), &ReadAloud::toggle);
+    connect(m_readAloud.get(), &ReadAloud::speechUnavailable, this, [this] {
+        tell({Notice::Icon::Warning, ReadAloud::readCaption(), ReadAloud::unavailableText()});
+    });
 
     closeHotSpot()->raise();
 }
@@ -164,15 +167,18 @@ QStringList EntryListWindow::items() const
 void EntryListWindow::openData(const QString &table, const QString &countCaption)
 {
     m_readings = characterReadingTable();
-    if (m_db.open(dataFilePath(QStringLiteral("data.db")), Settings::databasePassword()) !=
-        DictionaryDb::OpenStatus::Ok)
+    const QString path = dataDbPath(registry().services());
+    m_dataFault.reset();
+    if (m_db.open(path, Settings::databasePassword()) != DictionaryDb::OpenStatus::Ok) {
+        m_dataFault = dataFaultNotice(path);
         return;
+    }
     m_db.setRecordSource(RecordSource::wholeTable(table));
     m_db.refresh();
     m_db.MoveLast();
     m_label2->setText(countCaption + QLatin1Char(' ') + QString::number(m_db.RecordCount()));
     m_db.MoveFirst();
-    m_entryDb.open(dataFilePath(QStringLiteral("data.db")), Settings::databasePassword());
+    m_entryDb.open(path, Settings::databasePassword());
 }
 
 QString EntryListWindow::py(const QString &text) const
@@ -184,6 +190,14 @@ void EntryListWindow::unloadStep()
 {
     m_annotation.cancel();
     m_readAloud->stop();
+}
+
+bool EntryListWindow::tellDataFault()
+{
+    if (!m_dataFault)
+        return false;
+    tell(*m_dataFault);
+    return true;
 }
 
 void EntryListWindow::tell(const Notice &notice)

@@ -65,6 +65,8 @@ protected:
 
     QRadioButton *addOption(const QString &name, const QString &caption, const QRect &geometry);
     void tell(const Notice &notice);
+    // Tells the data fault, if there is one; true when it did.
+    bool tellDataFault();
     // Replaces the list; with items, writes the position and selects the first item, which shows
     // it.
     void setItems(const QStringList &items, const QString &position);
@@ -75,8 +77,10 @@ protected:
 
     DictionaryDb m_db;      // the searches'
     DictionaryDb m_entryDb; // the entries', so that a click during a search leaves it alone
-    QString m_readings;     // the character reading table
-    QString m_wordTable;    // the polyphonic word table, where the window reads words as words
+    // Set when data.db cannot be read: every search answers with it.
+    std::optional<Notice> m_dataFault;
+    QString m_readings;  // the character reading table
+    QString m_wordTable; // the polyphonic word table, where the window reads words as words
     QLineEdit *m_text1 = nullptr;
     QLineEdit *m_text2 = nullptr;
     QPushButton *m_next = nullptr;

@@ -1,7 +1,7 @@
 #include "fulltextwindow.h"
 
+#include "datafault.h"
 #include "datanames.h"
-#include "datapaths.h"
 #include "entrytexts.h"
 #include "explanationview.h"
 #include "fulltextscan.h"
@@ -149,12 +149,15 @@ QStringList FullTextWindow::items() const
 
 void FullTextWindow::load()
 {
-    const QString path = dataFilePath(QStringLiteral("data.db"));
+    const QString path = dataDbPath(registry().services());
+    m_dataFault.reset();
     for (DictionaryDb *db : {&m_scanDb, &m_detailDb}) {
-        if (db->open(path, Settings::databasePassword()) == DictionaryDb::OpenStatus::Ok) {
-            db->setRecordSource(RecordSource::wholeTable(Tables::ci));
-            db->refresh();
+        if (db->open(path, Settings::databasePassword()) != DictionaryDb::OpenStatus::Ok) {
+            m_dataFault = dataFaultNotice(path);
+            return;
         }
+        db->setRecordSource(RecordSource::wholeTable(Tables::ci));
+        db->refresh();
     }
 }
 
@@ -183,6 +186,10 @@ void FullTextWindow::setFill(int width)
 
 void FullTextWindow::search()
 {
+    if (m_dataFault) {
+        tell(*m_dataFault);
+        return;
+    }
     const QString text = m_text1->text();
     if (text.isEmpty()) {
         tell(*scanExplanations(m_scanDb, text, ScanScope::All, Settings::wordKeys()).notice);

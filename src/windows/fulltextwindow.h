@@ -2,11 +2,13 @@
 
 #include "dictionarydb.h"
 #include "longwork.h"
+#include "notice.h"
 #include "skinnedwindow.h"
 
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class ExplanationView;
 class QFrame;
@@ -43,6 +45,8 @@ private:
 
     DictionaryDb m_scanDb;   // walked by the search
     DictionaryDb m_detailDb; // read for the word on show
+    // Set when data.db cannot be read: every search answers with it.
+    std::optional<Notice> m_dataFault;
     LongWork m_scan;
     bool m_stopRequested = false;
     int m_fillWidth = -1;

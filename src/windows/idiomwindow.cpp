@@ -48,6 +48,8 @@ AnnotationVariant IdiomWindow::annotationVariant() const
 
 void IdiomWindow::search()
 {
+    if (tellDataFault())
+        return;
     clearView();
     const QString query = m_text1->text();
     const IdiomSearchOutcome o = searchIdioms(
@@ -77,6 +79,8 @@ void IdiomWindow::search()
 IdiomSearchOutcome IdiomWindow::listRelated(const QString &text)
 {
     setQuery(text);
+    if (m_dataFault)
+        return {IdiomSearchOutcome::Kind::PreCheckFailed, {}, m_dataFault};
     const IdiomSearchOutcome o = relatedIdioms(m_db, text);
     if (o.kind == IdiomSearchOutcome::Kind::NotFound) {
         m_model->clear();

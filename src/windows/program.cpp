@@ -1,12 +1,15 @@
 #include "program.h"
 
+#include "datafault.h"
 #include "datapaths.h"
+#include "dictionarydb.h"
 #include "settings.h"
 #include "windownames.h"
 
 #include "fonts.h"
 #include "programwindows.h"
 #include "qtspeech.h"
+#include "skinnedwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,6 +39,14 @@ Program::~Program()
 void Program::start()
 {
     m_registry->showModeless(WindowNames::launcher);
+    // Said once here, on top of the menu; the windows then answer every look-up with it.
+    const QString path = dataDbPath(m_registry->services());
+    DictionaryDb probe;
+    if (probe.open(path, Settings::databasePassword()) != DictionaryDb::OpenStatus::Ok) {
+        const Notice fault = dataFaultNotice(path);
+        m_messages.show(m_registry->window(WindowNames::launcher), fault.title, fault.text,
+                        Messages::Icon::Error);
+    }
 }
 
 QString Program::dataFolder()

@@ -2,6 +2,7 @@
 
 #include "speech.h"
 
+#include <QDir>
 #include <QString>
 
 #include <functional>
@@ -25,3 +26,9 @@ struct WindowServices {
     // The maker's home page, opened from the launcher and the appendix; empty when there is none.
     QString homePage;
 };
+
+// data.db in the services' program folder.
+inline QString dataDbPath(const WindowServices &services)
+{
+    return QDir(services.programFolder).filePath(QStringLiteral("data.db"));
+}

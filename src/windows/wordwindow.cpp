@@ -60,6 +60,8 @@ AnnotationVariant WordWindow::annotationVariant() const
 
 void WordWindow::search()
 {
+    if (tellDataFault())
+        return;
     clearView();
     const QString query = m_text1->text();
     if (query.isEmpty()) {

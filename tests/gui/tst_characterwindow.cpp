@@ -12,6 +12,7 @@
 #include "windowtesting.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,7 +47,7 @@ private Q_SLOTS:
     void annotationLinesUp();
     void homePageUnderTheName_data();
     void homePageUnderTheName();
-    void unreadableDatabaseSaysNotFound();
+    void unreadableDatabaseSaysSo();
     void unloadedWhileAnnotating();
 
 private:
@@ -87,7 +88,6 @@ void TestCharacterWindow::initTestCase()
     QVERIFY(w.addZi(QStringLiteral("x行"), QStringLiteral("行 xìnɡ⒈品行。")));
     QVERIFY(w.addZi(QStringLiteral("n你"), QStringLiteral("你 nǐ⒈称对方。")));
     QVERIFY(w.finish());
-    qputenv("YANLAN_DATA_DIR", QFile::encodeName(m_dir.path()));
 }
 
 void TestCharacterWindow::init()
@@ -103,6 +103,7 @@ void TestCharacterWindow::startWindow(const QString &homePage)
     m_registry.reset();
     flushDeletes();
     WindowServices services;
+    services.programFolder = m_dir.path();
     services.homePage = homePage;
     services.messages = &m_messages;
     services.makeSpeech = [this] { return std::make_unique<FakeSpeech>(&m_speech); };
@@ -405,7 +406,7 @@ void TestCharacterWindow::homePageUnderTheName()
     QCOMPARE(label->text(), homePage);
 }
 
-void TestCharacterWindow::unreadableDatabaseSaysNotFound()
+void TestCharacterWindow::unreadableDatabaseSaysSo()
 {
     m_registry->unload(QStringLiteral("zi"));
     flushDeletes();
@@ -414,7 +415,10 @@ void TestCharacterWindow::unreadableDatabaseSaysNotFound()
     qunsetenv("YANLAN_DB_PASSWORD");
     type(QStringLiteral("好"));
     QCOMPARE(m_messages.shown.size(), 1);
-    QVERIFY(m_messages.shown[0].text.startsWith(QStringLiteral("没有找你所要查找的字！")));
+    // Not "not found": that would ask the user to report a character the dictionary has.
+    const QString said = m_messages.shown[0].text;
+    QVERIFY2(said.startsWith(QStringLiteral("无法读取词典数据文件")), qPrintable(said));
+    QVERIFY(said.contains(QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("data.db")))));
     QCOMPARE(zi()->findChild<QLabel *>(QStringLiteral("Label3"))->text(), QString());
 }
 

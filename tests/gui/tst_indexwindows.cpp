@@ -111,7 +111,6 @@ void TestIndexWindows::initTestCase()
     QVERIFY(w.addZi(s("h好r人"), s("好人 hǎorén⒈品行好的人。")));
     QVERIFY(w.addZi(s("n你"), s("你 nǐ⒈称对方。")));
     QVERIFY(w.finish());
-    qputenv("YANLAN_DATA_DIR", QFile::encodeName(m_dir.path()));
 }
 
 void TestIndexWindows::init()
@@ -119,6 +118,7 @@ void TestIndexWindows::init()
     m_messages.shown.clear();
     setCurrentEntryText(QString());
     WindowServices services;
+    services.programFolder = m_dir.path();
     services.messages = &m_messages;
     services.makeSpeech = [this] { return std::make_unique<FakeSpeech>(&m_speech); };
     m_registry = std::make_unique<WindowRegistry>(services);

@@ -11,6 +11,8 @@ private Q_SLOTS:
     void pressesAlternate_data();
     void pressesAlternate();
     void captionSignalFollowsEveryChange();
+    void noEngineIsToldOnce_data();
+    void noEngineIsToldOnce();
     void stopWithoutVoiceIsHarmless();
     void stopDuringTheWaitKeepsItQuiet();
     void secondPressDuringTheWaitKeepsItQuiet();
@@ -77,6 +79,29 @@ void TestReadAloud::captionSignalFollowsEveryChange()
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(0).at(0).toString(), kStop);
     QCOMPARE(spy.at(1).at(0).toString(), kRead);
+}
+
+void TestReadAloud::noEngineIsToldOnce_data()
+{
+    QTest::addColumn<bool>("engine");
+    QTest::addColumn<int>("told");
+    QTest::newRow("no engine") << false << 1;
+    QTest::newRow("an engine") << true << 0;
+}
+
+void TestReadAloud::noEngineIsToldOnce()
+{
+    QFETCH(bool, engine);
+    QFETCH(int, told);
+    QStringList log;
+    ReadAloud ld(
+        std::make_unique<FakeSpeech>(&log, engine), [] { return QStringLiteral("好"); },
+        [] { return QString(); });
+    QSignalSpy spy(&ld, &ReadAloud::speechUnavailable);
+    for (int press = 0; press < 4; ++press)
+        ld.toggle();
+    QCOMPARE(spy.count(), told);
+    QCOMPARE(log.count(QStringLiteral("create")), 2); // every start still tries for a voice
 }
 
 void TestReadAloud::stopWithoutVoiceIsHarmless()

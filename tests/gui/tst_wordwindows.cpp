@@ -1,3 +1,4 @@
+#include "../hostileinputs.h"
 #include "characterwindow.h"
 #include "datadbwriter.h"
 #include "explanationview.h"
@@ -10,6 +11,9 @@
 #include "windowtesting.h"
 #include "wordwindow.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +47,8 @@ private Q_SLOTS:
     void blanksAreSearchedFor();
     void hostileQueries_data();
     void hostileQueries();
+    void unreadableDataIsSaidAsSuch_data();
+    void unreadableDataIsSaidAsSuch();
     void speechCaptionResetWithoutStopping();
     void wordWindowReadsWordsAsWords();
     void idiomPatternAndPreCheck();
@@ -95,6 +101,16 @@ const QString cy = QStringLiteral("cy");
 const QString qwjs = QStringLiteral("qwjs");
 const QString zi = QStringLiteral("zi");
 constexpr int kMany = 40000;
+
+QByteArray checksum(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&f);
+    return hash.result().toHex();
+}
 } // namespace
 
 void TestWordWindows::initTestCase()
@@ -123,7 +139,6 @@ void TestWordWindows::initTestCase()
     QVERIFY(w.addCy(QStringLiteral("三心二意"), QStringLiteral("犹豫。")));
     QVERIFY(w.addCy(QStringLiteral("一不做二不休"), QStringLiteral("做到底。")));
     QVERIFY(w.finish());
-    qputenv("YANLAN_DATA_DIR", QFile::encodeName(m_dir.path()));
 }
 
 void TestWordWindows::init()
@@ -131,6 +146,7 @@ void TestWordWindows::init()
     m_messages.shown.clear();
     m_speech.clear();
     WindowServices services;
+    services.programFolder = m_dir.path();
     services.messages = &m_messages;
     services.makeSpeech = [this] { return std::make_unique<FakeSpeech>(&m_speech); };
     m_registry = std::make_unique<WindowRegistry>(services);
@@ -255,26 +271,120 @@ void TestWordWindows::blanksAreSearchedFor()
 void TestWordWindows::hostileQueries_data()
 {
     QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control"); // the mode's option, or the character window's button
     QTest::addColumn<QString>("query");
-    const QStringList queries = {QStringLiteral("'"), QStringLiteral("' OR '1'='1' --"),
-                                 QStringLiteral("\"); DROP TABLE ci; --"), QStringLiteral("[")};
-    for (const QString &window : {ci, cy, qwjs}) {
-        for (const QString &q : queries)
-            QTest::newRow(qPrintable(window + QLatin1Char(' ') + q)) << window << q;
+    const QList<QPair<QString, const char *>> boxes = {
+        {ci, "Option3"},     {ci, "Option1"}, {ci, "Option2"}, {cy, "Option1"}, {cy, "Option2"},
+        {qwjs, "Option1_2"}, {zi, "search"},  {zi, "ciyu"},    {zi, "chengyu"}};
+    for (const auto &[window, control] : boxes) {
+        for (const HostileInput &h : hostileInputs())
+            QTest::addRow("%s %s: %s", qPrintable(window), control, h.name)
+                << window << QString::fromLatin1(control) << h.text;
     }
 }
 
+// Every box on every hostile input: one message or a result, the connection still answers, and
+// data.db is as it was.
 void TestWordWindows::hostileQueries()
 {
     QFETCH(QString, window);
+    QFETCH(QString, control);
     QFETCH(QString, query);
-    const char *widest[] = {"Option2", "Option2", "Option1_2"};
-    search(window, query, widest[window == ci ? 0 : window == cy ? 1 : 2]);
-    // Looked for like any other text: nothing holds it, so each window says so once.
+    const QString path = m_dir.filePath(QStringLiteral("data.db"));
+    const QByteArray before = checksum(path);
+    if (window == zi) {
+        m_registry->hide(ci);
+        m_registry->hide(cy);
+        m_registry->showModeless(zi);
+        text1(zi)->setText(query);
+        QString cameUp;
+        auto visible = [this] {
+            for (const QString &name : {ci, cy}) {
+                if (m_registry->state(name) == WindowRegistry::State::Visible)
+                    return name;
+            }
+            return QString();
+        };
+        const auto poll = once([&] { return !visible().isEmpty(); },
+                               [&] {
+                                   cameUp = visible();
+                                   m_registry->unload(cameUp);
+                               });
+        clickOn(button(zi, qPrintable(control)));
+        // The search refuses what is not a character of the dictionary without a word.
+        if (control == QLatin1String("search"))
+            QVERIFY(m_messages.shown.size() <= 1);
+        else
+            QVERIFY2(m_messages.shown.size() == 1 || !cameUp.isEmpty(), qPrintable(cameUp));
+        m_messages.shown.clear();
+        text1(zi)->setText(QStringLiteral("一"));
+        clickOn(button(zi, "search"));
+        QVERIFY(m_messages.shown.isEmpty()); // the connection still works
+    } else {
+        search(window, query, qPrintable(control));
+        QVERIFY(m_messages.shown.size() == 1 || !listed(window).isEmpty());
+        QVERIFY(m_messages.shown.size() <= 1);
+        const char *widest = window == qwjs ? "Option1_2" : "Option2";
+        search(window, QStringLiteral("心"), widest);
+        QVERIFY(!listed(window).isEmpty()); // the connection still works
+    }
+    QCOMPARE(checksum(path), before);
+}
+
+void TestWordWindows::unreadableDataIsSaidAsSuch_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    const QList<QPair<QString, const char *>> boxes = {
+        {zi, "search"}, {zi, "chengyu"}, {ci, "Option2"}, {cy, "Option2"}, {qwjs, "Option1_2"}};
+    for (const char *fault : {"missing", "noise"}) {
+        for (const auto &[window, control] : boxes)
+            QTest::addRow("%s, %s %s", fault, qPrintable(window), control)
+                << QString::fromLatin1(fault) << window << QString::fromLatin1(control);
+    }
+}
+
+// Every window opens on a data.db that cannot be read; each look-up says so and where it looked,
+// never "not found".
+void TestWordWindows::unreadableDataIsSaidAsSuch()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("data.db"));
+    if (fault == QLatin1String("noise")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(64 * 1024, '\x5a'));
+    }
+    m_registry.reset();
+    flushDeletes();
+    WindowServices services;
+    services.programFolder = folder.path();
+    services.messages = &m_messages;
+    services.makeSpeech = [this] { return std::make_unique<FakeSpeech>(&m_speech); };
+    m_registry = std::make_unique<WindowRegistry>(services);
+    m_registry->registerWindow(zi, [](WindowRegistry &r) { return new CharacterWindow(r); });
+    m_registry->registerWindow(ci, [](WindowRegistry &r) { return new WordWindow(r); });
+    m_registry->registerWindow(cy, [](WindowRegistry &r) { return new IdiomWindow(r); });
+    m_registry->registerWindow(qwjs, [](WindowRegistry &r) { return new FullTextWindow(r); });
+    for (const QString &name : {zi, ci, cy, qwjs}) {
+        m_registry->showModeless(name);
+        QCOMPARE(m_registry->state(name), WindowRegistry::State::Visible);
+    }
+    if (window == zi) {
+        text1(zi)->setText(QStringLiteral("一"));
+        clickOn(button(zi, qPrintable(control)));
+    } else {
+        search(window, QStringLiteral("一"), qPrintable(control));
+    }
     QCOMPARE(m_messages.shown.size(), 1);
-    QVERIFY(listed(window).isEmpty());
-    search(window, QStringLiteral("心"));
-    QVERIFY(!listed(window).isEmpty()); // the connection still works
+    const QString said = m_messages.shown.first().text;
+    QVERIFY2(said.contains(QStringLiteral("无法读取词典数据")), qPrintable(said));
+    QVERIFY2(said.contains(QDir::toNativeSeparators(path)), qPrintable(said));
+    QCOMPARE(m_messages.shown.first().icon, Messages::Icon::Error);
 }
 
 void TestWordWindows::speechCaptionResetWithoutStopping()

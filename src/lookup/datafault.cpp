@@ -1,0 +1,10 @@
+#include "datafault.h"
+
+#include <QDir>
+
+Notice dataFaultNotice(const QString &path)
+{
+    return Notice{Notice::Icon::Error, QStringLiteral("词典数据"),
+                  QStringLiteral("无法读取词典数据文件，字典查不到任何内容。\n查找的位置：%1")
+                      .arg(QDir::toNativeSeparators(path))};
+}
