@@ -4,8 +4,8 @@
 #include <QStringList>
 
 #include <cstddef>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 
 // Turns a fuzzer's bytes into texts. Parts are separated by NUL bytes; a part is UTF-8, unless it
 // starts with 0xFF, in which case the rest is raw UTF-16 (little-endian) so that lone surrogate
@@ -15,8 +15,8 @@ inline QString fuzzText(const char *data, qsizetype size)
     if (size > 0 && static_cast<unsigned char>(data[0]) == 0xFF) {
         QString s;
         for (qsizetype i = 1; i + 1 < size; i += 2)
-            s.append(QChar(static_cast<char16_t>(static_cast<unsigned char>(data[i])
-                                                 | static_cast<unsigned char>(data[i + 1]) << 8)));
+            s.append(QChar(static_cast<char16_t>(static_cast<unsigned char>(data[i]) |
+                                                 static_cast<unsigned char>(data[i + 1]) << 8)));
         return s;
     }
     return QString::fromUtf8(data, size);
