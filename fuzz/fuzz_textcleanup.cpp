@@ -7,6 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return 0;
+    residueCounts() = {}; // the build's report counters, which no single build could overflow
     const QString text = fuzzParts(data + 1, size - 1, 1).first();
     switch (data[0] % 7) {
     case 0:
