@@ -182,7 +182,7 @@ int showCharacter(const CliOptions &options, DictionaryDb &db, const EntryTables
 
 // zi [--next|--previous] X | zi [--next|--previous] -
 // With "-", every line of standard input is one look-up over one opened dictionary; the status is
-// Found only when every line was found.
+// Found only when every non-blank line was found.
 int runZi(const CliOptions &options, QStringList args)
 {
     const bool next = takeFlag(args, QStringLiteral("--next"));
@@ -200,10 +200,12 @@ int runZi(const CliOptions &options, QStringList args)
     if (!batch)
         return showCharacter(options, db, tables, args.first(), next, previous);
     int status = Found;
-    while (!in.atEnd()) {
-        QString line = QString::fromUtf8(in.readLine());
-        while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    // A pipe's end shows only as an empty read; blank lines ask nothing and are passed over.
+    for (QByteArray raw = in.readLine(); !raw.isEmpty(); raw = in.readLine()) {
+        const QString line =
+            QString::fromUtf8(raw).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+        if (line.isEmpty())
+            continue;
         if (showCharacter(options, db, tables, line, next, previous) != Found)
             status = NotFound;
     }
