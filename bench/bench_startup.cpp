@@ -3,6 +3,9 @@
 // build/bin) so the look-up windows open the full data, on a display or offscreen:
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_startup
+//
+// With --bare it shows one plain window instead, in the same process set-up: the yardstick the
+// launcher's start-up is measured against (within 2x, and under 150 MB resident).
 
 #include "program.h"
 #include "skinnedwindow.h"
@@ -12,6 +15,7 @@
 #include <QFile>
 #include <QTextStream>
 #include <QTimer>
+#include <QWidget>
 
 #include <ctime>
 #include <unistd.h>
@@ -56,7 +60,7 @@ public:
             done = true;
             QTimer::singleShot(0, qApp, [] {
                 const double ms = sinceProcessStart();
-                QTextStream(stdout) << "launcher shown after " << qRound(ms) << " ms; resident "
+                QTextStream(stdout) << "window shown after " << qRound(ms) << " ms; resident "
                                     << residentMemory() << "\n";
                 QCoreApplication::exit(0);
             });
@@ -70,8 +74,15 @@ public:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    Program program;
     FirstPaint watch;
+    if (app.arguments().contains(QStringLiteral("--bare"))) {
+        QWidget bare;
+        bare.resize(400, 300);
+        bare.installEventFilter(&watch);
+        bare.show();
+        return QApplication::exec();
+    }
+    Program program;
     program.start();
     SkinnedWindow *main = program.registry().window(WindowNames::launcher);
     if (!main)

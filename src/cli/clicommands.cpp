@@ -145,22 +145,15 @@ void printEntry(const CliOptions &options, const CharacterDisplay &e)
     out().flush();
 }
 
-// zi [--next|--previous] X
-int runZi(const CliOptions &options, QStringList args)
+// One character's entry, or its step to the next or previous record, printed.
+int showCharacter(const CliOptions &options, DictionaryDb &db, const EntryTables &tables,
+                  const QString &input, bool next, bool previous)
 {
-    const bool next = takeFlag(args, QStringLiteral("--next"));
-    const bool previous = takeFlag(args, QStringLiteral("--previous"));
-    if (args.size() != 1 || (next && previous))
-        return usageError(QStringLiteral("zi 需要一个字"));
-    DictionaryDb db;
-    if (!openDictionary(options, db))
-        return ExitDataUnreadable;
-    const EntryTables tables = EntryTables::embedded();
     const KeyPair keys = Settings::characterKeys();
     LookupOutcome outcome =
-        LookUpCharacter(db, args.first(), LookupProfile::characterWindow(), tables, keys);
+        LookUpCharacter(db, input, LookupProfile::characterWindow(), tables, keys);
     if (outcome.kind != LookupOutcome::Kind::Shown)
-        return printOutcome(options, outcome, args.first());
+        return printOutcome(options, outcome, input);
     if (next || previous) {
         const StepOutcome step =
             stepRecord(db, next ? StepDirection::Next : StepDirection::Previous);
@@ -175,6 +168,38 @@ int runZi(const CliOptions &options, QStringList args)
     }
     printEntry(options, outcome.entry);
     return Found;
+}
+
+// zi [--next|--previous] X | zi [--next|--previous] -
+// With "-", every line of standard input is one look-up over one opened dictionary; the status is
+// Found only when every non-blank line was found.
+int runZi(const CliOptions &options, QStringList args)
+{
+    const bool next = takeFlag(args, QStringLiteral("--next"));
+    const bool previous = takeFlag(args, QStringLiteral("--previous"));
+    if (args.size() != 1 || (next && previous))
+        return usageError(QStringLiteral("zi 需要一个字，或用 - 读标准输入（每行一个字）"));
+    QFile in;
+    const bool batch = args.first() == QLatin1String("-");
+    if (batch && !in.open(stdin, QIODevice::ReadOnly))
+        return usageError(QStringLiteral("无法读标准输入"));
+    DictionaryDb db;
+    if (!openDictionary(options, db))
+        return ExitDataUnreadable;
+    const EntryTables tables = EntryTables::embedded();
+    if (!batch)
+        return showCharacter(options, db, tables, args.first(), next, previous);
+    int status = Found;
+    // A pipe's end shows only as an empty read; blank lines ask nothing and are passed over.
+    for (QByteArray raw = in.readLine(); !raw.isEmpty(); raw = in.readLine()) {
+        const QString line =
+            QString::fromUtf8(raw).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+        if (line.isEmpty())
+            continue;
+        if (showCharacter(options, db, tables, line, next, previous) != Found)
+            status = NotFound;
+    }
+    return status;
 }
 
 void printText(const CliOptions &options, const QString &field, const QString &text, bool found)
@@ -245,7 +270,9 @@ int runZhuyin(const CliOptions &options, QStringList args)
 const QList<CliCommand> &cliCommands()
 {
     static const QList<CliCommand> commands = {
-        {"zi", "zi [--next|--previous] 字      查单字（--next/--previous：其后一条、前一个）",
+        {"zi",
+         "zi [--next|--previous] 字|-    查单字（--next/--previous：其后一条、前一个；- "
+         "每行一个字）",
          runZi},
         {"py", "py [--char] 文字               查拼音（--char：单字窗口的读音）", runPy},
         {"zhuyin", "zhuyin [--window zi|ci|cy] 文字|-   给文字注音（- 读标准输入）", runZhuyin},

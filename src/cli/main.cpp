@@ -5,6 +5,7 @@
 // Exit status: 0 when something was found, 1 when nothing was, 2 for a usage error, 3 when
 // data.db is missing or cannot be read, 4 when the embedded tables are missing.
 
+#include "cliarguments.h"
 #include "clicommands.h"
 #include "clioutput.h"
 #include "resourcetable.h"
@@ -16,27 +17,20 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("yanlan-cli"));
-    QStringList args = app.arguments().mid(1);
-    CliOptions options;
-    while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
-        const QString option = args.takeFirst();
-        if (option == QLatin1String("--help")) {
-            printHelp();
-            return 0;
-        }
-        if (option == QLatin1String("--version")) {
-            out() << "yanlan-cli " << YANLAN_VERSION << "\n";
-            out().flush();
-            return 0;
-        }
-        if (option == QLatin1String("--json")) {
-            options.json = true;
-            continue;
-        }
-        return usageError(QStringLiteral("未知选项 %1").arg(option));
+    const CliInvocation call = parseCliArguments(app.arguments().mid(1));
+    switch (call.action) {
+    case CliInvocation::Action::Help:
+        printHelp();
+        return 0;
+    case CliInvocation::Action::Version:
+        out() << "yanlan-cli " << YANLAN_VERSION << "\n";
+        out().flush();
+        return 0;
+    case CliInvocation::Action::UsageError:
+        return usageError(call.error);
+    case CliInvocation::Action::Run:
+        break;
     }
-    if (args.isEmpty())
-        return usageError(QStringLiteral("缺少命令"));
     if (const QList<int> missing = ResourceTable::missing(); !missing.isEmpty()) {
         QStringList numbers;
         for (int n : missing)
@@ -46,10 +40,10 @@ int main(int argc, char *argv[])
         err().flush();
         return ExitTablesMissing;
     }
-    const QString name = args.takeFirst();
+    const QString &name = call.command;
     for (const CliCommand &c : cliCommands()) {
         if (name == QLatin1String(c.name))
-            return c.run(options, args);
+            return c.run(call.options, call.arguments);
     }
     return usageError(QStringLiteral("未知命令 %1").arg(name));
 }

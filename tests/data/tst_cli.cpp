@@ -38,6 +38,7 @@ class TestCli : public QObject
 private Q_SLOTS:
     void characterEntry();
     void nextAndPrevious();
+    void characterBatchFromStandardInput();
     void readings_data();
     void readings();
     void annotation();
@@ -88,6 +89,25 @@ void TestCli::nextAndPrevious()
     const Run again =
         cli({QStringLiteral("--json"), QStringLiteral("zi"), QStringLiteral("--next"), before});
     QCOMPARE(json(again)[QStringLiteral("char")].toString(), QStringLiteral("好"));
+}
+
+void TestCli::characterBatchFromStandardInput()
+{
+    // One answer a line, in order; a line not found is answered too and makes the status 1.
+    Run r = cli({QStringLiteral("--json"), QStringLiteral("zi"), QStringLiteral("-")},
+                QStringLiteral("好\r\n天\na\n人").toUtf8());
+    QCOMPARE(r.exitCode, 1);
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QStringList chars;
+    for (const QString &line : lines)
+        chars << QJsonDocument::fromJson(line.toUtf8()).object()[QStringLiteral("char")].toString();
+    QCOMPARE(chars, (QStringList{QStringLiteral("好"), QStringLiteral("天"), QString(),
+                                 QStringLiteral("人")}));
+    r = cli({QStringLiteral("zi"), QStringLiteral("-")}, QStringLiteral("好\n天\n").toUtf8());
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.out.startsWith(QStringLiteral("【好】 hǎo\n")));
+    QVERIFY(r.out.contains(QStringLiteral("\n【天】 tiān\n")));
 }
 
 void TestCli::readings_data()
