@@ -44,6 +44,8 @@ void Program::start()
     DictionaryDb probe;
     if (probe.open(path, Settings::databasePassword()) != DictionaryDb::OpenStatus::Ok) {
         const Notice fault = dataFaultNotice(path);
+        // The splash stays on top of every window and would hide the message.
+        m_registry->unload(WindowNames::splash);
         m_messages.show(m_registry->window(WindowNames::launcher), fault.title, fault.text,
                         Messages::Icon::Error);
     }
