@@ -179,27 +179,15 @@ int runZi(const CliOptions &options, QStringList args)
     const bool previous = takeFlag(args, QStringLiteral("--previous"));
     if (args.size() != 1 || (next && previous))
         return usageError(QStringLiteral("zi 需要一个字，或用 - 读标准输入（每行一个字）"));
-    QFile in;
-    const bool batch = args.first() == QLatin1String("-");
-    if (batch && !in.open(stdin, QIODevice::ReadOnly))
-        return usageError(QStringLiteral("无法读标准输入"));
     DictionaryDb db;
     if (!openDictionary(options, db))
         return ExitDataUnreadable;
     const EntryTables tables = EntryTables::embedded();
-    if (!batch)
+    if (!isStandardInput(args.first()))
         return showCharacter(options, db, tables, args.first(), next, previous);
-    int status = Found;
-    // A pipe's end shows only as an empty read; blank lines ask nothing and are passed over.
-    for (QByteArray raw = in.readLine(); !raw.isEmpty(); raw = in.readLine()) {
-        const QString line =
-            QString::fromUtf8(raw).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
-        if (line.isEmpty())
-            continue;
-        if (showCharacter(options, db, tables, line, next, previous) != Found)
-            status = NotFound;
-    }
-    return status;
+    return answerEachLine([&](const QString &line) {
+        return showCharacter(options, db, tables, line, next, previous);
+    });
 }
 
 void printText(const CliOptions &options, const QString &field, const QString &text, bool found)
@@ -215,22 +203,31 @@ void printText(const CliOptions &options, const QString &field, const QString &t
     out().flush();
 }
 
-// py TEXT | py --char X
-int runPy(const CliOptions &options, QStringList args)
+int printReading(const CliOptions &options, const QString &table, const QString &text,
+                 bool oneCharacter)
 {
-    const bool oneCharacter = takeFlag(args, QStringLiteral("--char"));
-    if (args.size() != 1)
-        return usageError(QStringLiteral("py 需要一段文字"));
-    const QString table = characterReadingTable();
-    const QString reading = oneCharacter ? CharacterReading(table, args.first()).value_or(QString())
-                                         : TextReading(table, args.first());
+    const QString reading =
+        oneCharacter ? CharacterReading(table, text).value_or(QString()) : TextReading(table, text);
     if (reading.isEmpty() && !options.json) {
-        err() << "yanlan-cli：查不到“" << firstCharacter(args.first()) << "”的读音\n";
+        err() << "yanlan-cli：查不到“" << firstCharacter(text) << "”的读音\n";
         err().flush();
         return NotFound;
     }
     printText(options, QStringLiteral("pinyin"), reading, !reading.isEmpty());
     return reading.isEmpty() ? NotFound : Found;
+}
+
+// py [--char] TEXT|-
+int runPy(const CliOptions &options, QStringList args)
+{
+    const bool oneCharacter = takeFlag(args, QStringLiteral("--char"));
+    if (args.size() != 1)
+        return usageError(QStringLiteral("py 需要一段文字，或用 - 读标准输入（每行一段）"));
+    const QString table = characterReadingTable();
+    if (!isStandardInput(args.first()))
+        return printReading(options, table, args.first(), oneCharacter);
+    return answerEachLine(
+        [&](const QString &line) { return printReading(options, table, line, oneCharacter); });
 }
 
 // zhuyin [--window zi|ci|cy] TEXT|-
@@ -274,13 +271,16 @@ const QList<CliCommand> &cliCommands()
          "zi [--next|--previous] 字|-    查单字（--next/--previous：其后一条、前一个；- "
          "每行一个字）",
          runZi},
-        {"py", "py [--char] 文字               查拼音（--char：单字窗口的读音）", runPy},
+        {"py", "py [--char] 文字|-             查拼音（--char：单字窗口的读音；- 每行一段）",
+         runPy},
         {"zhuyin", "zhuyin [--window zi|ci|cy] 文字|-   给文字注音（- 读标准输入）", runZhuyin},
-        {"ci", "ci [--exact|--prefix|--contains] 词语   查词语（完全匹配、首字相符、模糊查询）",
+        {"ci",
+         "ci [--exact|--prefix|--contains] 词语|-   查词语（完全匹配、首字相符、模糊查询；- "
+         "每行一个）",
          runCi},
-        {"ci", "ci --show 词语                  词语窗口所显示的条目", runCi},
-        {"cy", "cy [--prefix|--contains] 文字   查成语（首字相符、模糊查询）", runCy},
-        {"cy", "cy --show 成语                  成语窗口所显示的条目", runCy},
+        {"ci", "ci --show 词语|-                词语窗口所显示的条目", runCi},
+        {"cy", "cy [--prefix|--contains] 文字|-   查成语（首字相符、模糊查询；- 每行一段）", runCy},
+        {"cy", "cy --show 成语|-                成语窗口所显示的条目", runCy},
         {"qw", "qw [--scope 1|2|3] 文字         全文检索：释义含此文字的词语（1/3、2/3、全部数据）",
          runQw},
         {"pinyin", "pinyin 声母 | pinyin --syllable 音节   拼音查字：声母的音节，音节的字",

@@ -1,11 +1,13 @@
 #include "clioutput.h"
 
 #include "clicommands.h"
+#include "clilog.h"
 #include "datafault.h"
 #include "datapaths.h"
 #include "dictionarydb.h"
 #include "settings.h"
 
+#include <QFile>
 #include <QJsonDocument>
 
 QTextStream &out()
@@ -43,6 +45,32 @@ bool openDictionary(const CliOptions &options, DictionaryDb &db)
         err().flush();
     }
     return false;
+}
+
+bool isStandardInput(const QString &argument)
+{
+    return argument == QLatin1String("-");
+}
+
+int answerEachLine(const std::function<int(const QString &line)> &answer)
+{
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly)) {
+        qCWarning(cliLog) << "cannot read standard input:" << in.errorString();
+        return usageError(QStringLiteral("无法读标准输入"));
+    }
+    int status = ExitFound;
+    // A pipe's end shows only as an empty read.
+    for (QByteArray raw = in.readLine(); !raw.isEmpty(); raw = in.readLine()) {
+        const QString line =
+            QString::fromUtf8(raw).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+        if (line.isEmpty())
+            continue;
+        const int s = answer(line);
+        if (status == ExitFound)
+            status = s;
+    }
+    return status;
 }
 
 void printHelp()

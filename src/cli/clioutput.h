@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTextStream>
 
+#include <functional>
+
 class DictionaryDb;
 
 // The exit statuses of yanlan-cli.
@@ -30,6 +32,12 @@ void printHelp();
 // one JSON object with the status "dataUnreadable") and returns false: the caller exits with
 // ExitDataUnreadable.
 bool openDictionary(const CliOptions &options, DictionaryDb &db);
+
+// "-" in place of the text: every line of standard input is asked in turn over one opened
+// dictionary, blank lines passed over. The status is ExitFound when every line was found (or there
+// were none), otherwise the first other status a line gave.
+bool isStandardInput(const QString &argument);
+int answerEachLine(const std::function<int(const QString &line)> &answer);
 
 // One answer: a JSON object on one line, or the readable text (CR LF and lone CR become new lines).
 void printJson(const QJsonObject &object);

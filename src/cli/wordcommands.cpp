@@ -60,7 +60,7 @@ bool takeChoice(QStringList &args, const QStringList &choices, int *chosen)
 
 } // namespace
 
-// ci [--exact|--prefix|--contains] TEXT | ci --show W
+// ci [--exact|--prefix|--contains] TEXT|- | ci --show W|-
 int runCi(const CliOptions &options, QStringList args)
 {
     const bool show = args.removeAll(QStringLiteral("--show")) > 0;
@@ -73,21 +73,23 @@ int runCi(const CliOptions &options, QStringList args)
     DictionaryDb db;
     if (!openDictionary(options, db))
         return ExitDataUnreadable;
-    const QString text = args.first();
+    const QString readings = show ? characterReadingTable() : QString();
     const WordMatch match = show ? WordMatch::Exact : WordMatch(mode);
-    const WordSearchOutcome o = searchWords(db, text, match);
-    if (o.kind != WordSearchOutcome::Kind::Found) {
-        if (o.notice)
-            printNotice(*o.notice);
-        return NotFound;
-    }
-    if (!show)
-        return printItems(options, o.words);
-    return printEntry(options,
-                      wordEntryText(db, text, Settings::wordKeys(), characterReadingTable()));
+    const auto answer = [&](const QString &text) {
+        const WordSearchOutcome o = searchWords(db, text, match);
+        if (o.kind != WordSearchOutcome::Kind::Found) {
+            if (o.notice)
+                printNotice(*o.notice);
+            return int(NotFound);
+        }
+        if (!show)
+            return printItems(options, o.words);
+        return printEntry(options, wordEntryText(db, text, Settings::wordKeys(), readings));
+    };
+    return isStandardInput(args.first()) ? answerEachLine(answer) : answer(args.first());
 }
 
-// cy [--prefix|--contains] TEXT | cy --show I
+// cy [--prefix|--contains] TEXT|- | cy --show I|-
 int runCy(const CliOptions &options, QStringList args)
 {
     const bool show = args.removeAll(QStringLiteral("--show")) > 0;
@@ -99,24 +101,27 @@ int runCy(const CliOptions &options, QStringList args)
     DictionaryDb db;
     if (!openDictionary(options, db))
         return ExitDataUnreadable;
-    const QString text = args.first();
-    if (show) {
-        const auto entry = idiomEntryText(db, text, characterReadingTable());
-        if (!entry) {
-            printNotice({Notice::Icon::Error, QStringLiteral("未查到"),
-                         QStringLiteral("本字典中未加入此成语！")});
-            return NotFound;
+    const QString readings = show ? characterReadingTable() : QString();
+    const auto answer = [&](const QString &text) {
+        if (show) {
+            const auto entry = idiomEntryText(db, text, readings);
+            if (!entry) {
+                printNotice({Notice::Icon::Error, QStringLiteral("未查到"),
+                             QStringLiteral("本字典中未加入此成语！")});
+                return int(NotFound);
+            }
+            return printEntry(options, *entry);
         }
-        return printEntry(options, *entry);
-    }
-    const IdiomSearchOutcome o =
-        searchIdioms(db, text, mode == 0 ? IdiomMatch::Prefix : IdiomMatch::Contains);
-    if (o.kind != IdiomSearchOutcome::Kind::Found) {
-        if (o.notice)
-            printNotice(*o.notice);
-        return NotFound;
-    }
-    return printItems(options, o.idioms);
+        const IdiomSearchOutcome o =
+            searchIdioms(db, text, mode == 0 ? IdiomMatch::Prefix : IdiomMatch::Contains);
+        if (o.kind != IdiomSearchOutcome::Kind::Found) {
+            if (o.notice)
+                printNotice(*o.notice);
+            return int(NotFound);
+        }
+        return printItems(options, o.idioms);
+    };
+    return isStandardInput(args.first()) ? answerEachLine(answer) : answer(args.first());
 }
 
 // qw [--scope 1|2|3] TEXT

@@ -1,7 +1,5 @@
 #include "attributetables.h"
 
-#include "resourcetable.h"
-
 namespace
 {
 
@@ -30,13 +28,6 @@ QString entryAfter(const QString &t, qsizetype p)
 }
 
 } // namespace
-
-AttributeTables AttributeTables::embedded()
-{
-    using ResourceTable::text;
-    return AttributeTables(text(101), text(116) + text(117) + text(118), text(105), text(106),
-                           text(114) + text(115) + text(119));
-}
 
 AttributeTables::AttributeTables(QString strokeCounts, QString radicals, QString inputCodes1,
                                  QString inputCodes2, QString strokeOrders)

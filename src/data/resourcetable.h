@@ -12,6 +12,10 @@
 namespace ResourceTable
 {
 QString text(int number);
+// The numbers of every table a program reads.
+QList<int> numbers();
 // The numbers of the tables that are absent or empty; none in a sound build.
 QList<int> missing();
+// The same for a folder of table files named 101.txt, 102.txt, …
+QList<int> missingFrom(const QString &folder);
 } // namespace ResourceTable

@@ -1,13 +1,5 @@
 #include "syllabletables.h"
 
-#include "resourcetable.h"
-
-SyllableTables SyllableTables::embedded()
-{
-    return SyllableTables(ResourceTable::text(107), ResourceTable::text(102),
-                          ResourceTable::text(104));
-}
-
 SyllableTables::SyllableTables(QString syllableList, QString firstHalf, QString secondHalf)
     : m_list(std::move(syllableList)), m_first(std::move(firstHalf)),
       m_second(std::move(secondHalf))

@@ -1,6 +1,7 @@
 #include "entrytexts.h"
 
 #include "datanames.h"
+#include "lookuplog.h"
 #include "readings.h"
 
 namespace
@@ -19,8 +20,7 @@ QString entryReading(DictionaryDb &db, const QString &text, const QString &readi
 QString wordEntryText(DictionaryDb &db, const QString &word, KeyPair wordKeys,
                       const QString &readingTable)
 {
-    db.setRecordSource(RecordSource::select(Tables::ci, Criterion::equals(Fields::ciyu, word)));
-    db.refresh();
+    openRecords(db, RecordSource::select(Tables::ci, Criterion::equals(Fields::ciyu, word)));
     const QString stored = db.fieldText(Fields::jieshi).value_or(QString());
     return QStringLiteral("词语： ") + word + kBreak + QStringLiteral("拼音： ") +
            entryReading(db, word, readingTable) + kBreak + QStringLiteral("解释： ") +
@@ -30,8 +30,7 @@ QString wordEntryText(DictionaryDb &db, const QString &word, KeyPair wordKeys,
 std::optional<QString> idiomEntryText(DictionaryDb &db, const QString &idiom,
                                       const QString &readingTable)
 {
-    db.setRecordSource(RecordSource::select(Tables::cy, Criterion::equals(Fields::name, idiom)));
-    db.refresh();
+    openRecords(db, RecordSource::select(Tables::cy, Criterion::equals(Fields::name, idiom)));
     if (!db.hasCurrent())
         return std::nullopt;
     return QStringLiteral("成语：  ") + idiom + kBreak + QStringLiteral("拼音：  ") +
@@ -41,8 +40,7 @@ std::optional<QString> idiomEntryText(DictionaryDb &db, const QString &idiom,
 
 QString fullTextEntryText(DictionaryDb &db, const QString &word, KeyPair wordKeys)
 {
-    db.setRecordSource(RecordSource::select(Tables::ci, Criterion::equals(Fields::ciyu, word)));
-    db.refresh();
+    openRecords(db, RecordSource::select(Tables::ci, Criterion::equals(Fields::ciyu, word)));
     const QString stored = db.fieldText(Fields::jieshi).value_or(QString());
     return QStringLiteral("词语： ") + word + kBreak + QStringLiteral("解释： ") +
            DecodeText(stored, wordKeys.low, wordKeys.high);

@@ -1,6 +1,7 @@
 #include "fulltextscan.h"
 
 #include "datanames.h"
+#include "lookuplog.h"
 
 int scanLength(int recordCount, ScanScope scope)
 {
@@ -26,8 +27,7 @@ ScanOutcome scanExplanations(DictionaryDb &db, const QString &text, ScanScope sc
                           QStringLiteral("请输入要查询的文本！")};
         return o;
     }
-    db.setRecordSource(RecordSource::wholeTable(Tables::ci));
-    db.refresh();
+    openRecords(db, RecordSource::wholeTable(Tables::ci));
     const int length = scanLength(db.RecordCount(), scope);
     const QString stored = DecodeText(text, wordKeys.low, wordKeys.high);
     const int jieshi = int(db.fieldNames().indexOf(Fields::jieshi));

@@ -1,6 +1,7 @@
 #include "idiomsearch.h"
 
 #include "datanames.h"
+#include "lookuplog.h"
 
 namespace
 {
@@ -17,14 +18,12 @@ Candidates candidates(DictionaryDb &db, const QString &text, IdiomMatch match)
                                 : QLatin1Char('*') + text + QLatin1Char('*');
     const Criterion like = Criterion::like(Fields::name, pattern);
     Candidates c;
-    db.setRecordSource(RecordSource::wholeTable(Tables::cy));
-    db.refresh();
+    openRecords(db, RecordSource::wholeTable(Tables::cy));
     db.FindFirst(like);
     if (db.NoMatch())
         return c;
     c.any = true;
-    db.setRecordSource(RecordSource::select(Tables::cy, like));
-    db.refresh();
+    openRecords(db, RecordSource::select(Tables::cy, like));
     for (bool more = db.hasCurrent(); more; more = db.MoveNext() && db.hasCurrent()) {
         const QString idiom = db.fieldText(0).value_or(QString());
         if (idiom.contains(text))

@@ -1,6 +1,7 @@
 #include "wordsearch.h"
 
 #include "datanames.h"
+#include "lookuplog.h"
 
 namespace
 {
@@ -30,8 +31,7 @@ WordSearchOutcome searchWords(DictionaryDb &db, const QString &query, WordMatch 
                           QStringLiteral("请输入要查询的词语！")};
         return o;
     }
-    db.setRecordSource(RecordSource::wholeTable(Tables::ci));
-    db.refresh();
+    openRecords(db, RecordSource::wholeTable(Tables::ci));
     const Criterion criterion = criterionFor(query, match);
     auto goOn = [&] { return !keepGoing || keepGoing(o.words); };
     if (!goOn()) {

@@ -1,5 +1,7 @@
 #include "qtspeech.h"
 
+#include "pronunciationlog.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QTextToSpeech>
@@ -50,15 +52,20 @@ private:
             m_engine = new QTextToSpeech(QStringLiteral("speechd"), this);
         else
             m_engine = new QTextToSpeech(this);
-        if (m_engine->state() == QTextToSpeech::Error)
+        if (m_engine->state() == QTextToSpeech::Error) {
+            qCWarning(pronunciationLog)
+                << "no usable speech engine; engines offered:" << QTextToSpeech::availableEngines();
             return false;
+        }
         const QList<QVoice> voices = m_engine->availableVoices();
         for (const QVoice &voice : voices) {
             if (voice.name() == QtSpeech::preferredVoiceName()) {
                 m_engine->setVoice(voice);
-                break;
+                return true;
             }
         }
+        qCInfo(pronunciationLog) << "no voice named" << QtSpeech::preferredVoiceName()
+                                 << "- reading with the engine's default voice";
         return true;
     }
 
@@ -110,8 +117,10 @@ QString QtSpeech::preferredVoiceName()
 
 bool QtSpeech::createVoice()
 {
-    if (!m_voice)
+    if (!m_voice) {
+        qCWarning(pronunciationLog) << "the speech thread is not running";
         return false;
+    }
     m_haveVoice = true;
     post(m_voice, [](QtSpeechVoice *v) { v->reset(); });
     return true;

@@ -2,7 +2,6 @@
 
 #include "characterclass.h"
 #include "firstoccurrence.h"
-#include "resourcetable.h"
 
 #include <algorithm>
 #include <vector>
@@ -98,17 +97,4 @@ QString characterPy(const QString &table, const QString &text)
 QString textPy(const QString &table, const QString &text)
 {
     return TextReading(table, text);
-}
-
-QString characterReadingTable()
-{
-    QString t;
-    for (int n = 108; n <= 112; ++n)
-        t += ResourceTable::text(n);
-    return t;
-}
-
-QString polyphonicWordTable()
-{
-    return ResourceTable::text(121);
 }

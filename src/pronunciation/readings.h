@@ -40,5 +40,6 @@ QString characterPy(const QString &table, const QString &text);
 // py of the word and idiom windows: the TextReading of the text.
 QString textPy(const QString &table, const QString &text);
 
+// The embedded tables (yanlan_readingtables).
 QString characterReadingTable(); // ResourceTable 108..112 joined
 QString polyphonicWordTable();   // ResourceTable 121

@@ -1,7 +1,10 @@
 #include "fonts.h"
 
+#include "windowslog.h"
+
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 
 void installProgramFonts()
 {
@@ -13,6 +16,9 @@ void installProgramFonts()
     QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
     // A picture drawn for the Taiwan-style Song face gets the mainland one where that is absent.
     QFont::insertSubstitutions(QStringLiteral("AR PL UMing CN"), song);
+    if (!QFontDatabase::hasFamily(song.first()))
+        qCWarning(windowsLog) << song.first() << "is not installed; texts fall back to"
+                              << song.mid(1);
     QFont font(QStringLiteral("宋体"));
     font.setPointSize(9);
     QApplication::setFont(font);

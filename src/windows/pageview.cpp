@@ -1,6 +1,7 @@
 #include "pageview.h"
 
 #include "addressopener.h"
+#include "windowslog.h"
 
 #include <QFileInfo>
 #include <QScrollBar>
@@ -82,6 +83,7 @@ void PageView::showText(const QString &html)
 
 void PageView::showMissing(const QString &path)
 {
+    qCWarning(windowsLog) << "no page at" << path;
     const QString name = QFileInfo(path).fileName();
     showText(QStringLiteral("<p style=\"margin: 16px; color: #6f6253;\">找不到页面“%1”。</p>"
                             "<p style=\"margin: 0px 16px; color: #8a7f70;\">这一页没有随程序安装，"

@@ -1,5 +1,7 @@
 #include "skinart.h"
 
+#include "windowslog.h"
+
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
@@ -16,8 +18,11 @@ QSvgRenderer *renderer(const QString &path)
 {
     static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
     auto it = renderers.find(path);
-    if (it == renderers.end())
+    if (it == renderers.end()) {
         it = renderers.insert(path, std::make_shared<QSvgRenderer>(path));
+        if (!it->get()->isValid())
+            qCWarning(windowsLog) << "cannot draw the skin picture" << path;
+    }
     return it->get();
 }
 } // namespace

@@ -1,5 +1,6 @@
 // yanlan-cli end to end, on the data.db and tables the build made.
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -39,6 +40,8 @@ private Q_SLOTS:
     void characterEntry();
     void nextAndPrevious();
     void characterBatchFromStandardInput();
+    void otherBatchesFromStandardInput_data();
+    void otherBatchesFromStandardInput();
     void readings_data();
     void readings();
     void annotation();
@@ -108,6 +111,59 @@ void TestCli::characterBatchFromStandardInput()
     QCOMPARE(r.exitCode, 0);
     QVERIFY(r.out.startsWith(QStringLiteral("【好】 hǎo\n")));
     QVERIFY(r.out.contains(QStringLiteral("\n【天】 tiān\n")));
+}
+
+void TestCli::otherBatchesFromStandardInput_data()
+{
+    // Each answer line's `field` (an array gives its first item), in order; blank lines ask
+    // nothing; a line not found answers nothing on standard output and makes the status 1.
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("answers");
+    const QString py = QStringLiteral("py");
+    QTest::newRow("py") << QStringList{py} << QStringLiteral("银行\r\n\n天，A\n") << 0
+                        << QStringLiteral("pinyin")
+                        << QStringList{QStringLiteral("yín xínɡ "), QStringLiteral("tiān ，A")};
+    QTest::newRow("py --char") << QStringList{py, QStringLiteral("--char")}
+                               << QStringLiteral("行\n银行") << 1 << QStringLiteral("pinyin")
+                               << QStringList{QStringLiteral("xínɡ"), QString()};
+    QTest::newRow("ci --exact") << QStringList{QStringLiteral("ci"), QStringLiteral("--exact")}
+                                << QStringLiteral("银行\n没有这样的词语\n天空") << 1
+                                << QStringLiteral("items")
+                                << QStringList{QStringLiteral("银行"), QStringLiteral("天空")};
+    QTest::newRow("ci --show") << QStringList{QStringLiteral("ci"), QStringLiteral("--show")}
+                               << QStringLiteral("银行\n") << 0 << QStringLiteral("text")
+                               << QStringList{QStringLiteral("词语： 银行")};
+    QTest::newRow("cy --prefix") << QStringList{QStringLiteral("cy"), QStringLiteral("--prefix")}
+                                 << QStringLiteral("一心一\n") << 0 << QStringLiteral("items")
+                                 << QStringList{QStringLiteral("一心一意")};
+    QTest::newRow("cy --show") << QStringList{QStringLiteral("cy"), QStringLiteral("--show")}
+                               << QStringLiteral("一心一意\n天天向上好\n") << 1
+                               << QStringLiteral("text")
+                               << QStringList{QStringLiteral("成语：  一心一意")};
+}
+
+void TestCli::otherBatchesFromStandardInput()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, input);
+    QFETCH(int, exitCode);
+    QFETCH(QString, field);
+    QFETCH(QStringList, answers);
+    const Run r =
+        cli(QStringList{QStringLiteral("--json")} + args + QStringList{QStringLiteral("-")},
+            input.toUtf8());
+    QCOMPARE(r.exitCode, exitCode);
+    QStringList got;
+    for (const QString &line : r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QJsonValue v = QJsonDocument::fromJson(line.toUtf8()).object()[field];
+        const QString first = v.isArray() ? v.toArray().first().toString() : v.toString();
+        got << (field == QLatin1String("text") ? first.section(QLatin1String("\r\n"), 0, 0)
+                                               : first);
+    }
+    QCOMPARE(got, answers);
 }
 
 void TestCli::readings_data()

@@ -6,6 +6,7 @@
 #include "syllabletables.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -47,6 +48,7 @@ class TestTableFormats : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void missingTables();
     void strokeTablesAgree();
     void strokeIndexCountsAreFoundFirst();
     void radicalTable();
@@ -59,6 +61,26 @@ private Q_SLOTS:
     void readingTable();
     void polyphonicWordTable();
 };
+
+// Every table is embedded and not empty; a folder where some are absent or empty lists exactly
+// those, which is what the programs check at start-up.
+void TestTableFormats::missingTables()
+{
+    QCOMPARE(ResourceTable::missing(), QList<int>());
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QList<int> expected = ResourceTable::numbers();
+    for (const int n : {101, 107, 121}) {
+        QFile f(dir.filePath(QString::number(n) + u".txt"_s));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(n == 107 ? "" : " x ");
+        if (n != 107)
+            expected.removeOne(n);
+    }
+    QCOMPARE(ResourceTable::missingFrom(dir.path()), expected);
+    QCOMPARE(ResourceTable::missingFrom(dir.filePath(u"absent"_s)), ResourceTable::numbers());
+}
 
 void TestTableFormats::strokeTablesAgree()
 {

@@ -1,0 +1,3 @@
+#include "pronunciationlog.h"
+
+Q_LOGGING_CATEGORY(pronunciationLog, "yanlan.pronunciation")

@@ -1,0 +1,3 @@
+#include "windowslog.h"
+
+Q_LOGGING_CATEGORY(windowsLog, "yanlan.windows")
