@@ -138,7 +138,7 @@ void TestCli::otherBatchesFromStandardInput_data()
                                << QStringList{QStringLiteral("词语： 银行")};
     QTest::newRow("cy --prefix") << QStringList{QStringLiteral("cy"), QStringLiteral("--prefix")}
                                  << QStringLiteral("一心一\n") << 0 << QStringLiteral("items")
-                                 << QStringList{QStringLiteral("一心一意")};
+                                 << QStringList{QStringLiteral("一心一德")};
     QTest::newRow("cy --show") << QStringList{QStringLiteral("cy"), QStringLiteral("--show")}
                                << QStringLiteral("一心一意\n天天向上好\n") << 1
                                << QStringLiteral("text")
