@@ -118,6 +118,13 @@ void TestHostileCli::standardInputTakesWhatArgumentsCannot_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("input");
+    // One query a line: the batch forms read the input as lines, a NUL and all.
+    for (const char *batch : {"zi -", "py -", "ci --contains -", "cy --show -"}) {
+        for (const HostileInput &h : hostileInputs()) {
+            QTest::addRow("%s: %s", batch, h.name)
+                << QString::fromLatin1(batch).split(QLatin1Char(' ')) << h.text.toUtf8();
+        }
+    }
     for (const QString &window :
          {QStringLiteral("zi"), QStringLiteral("ci"), QStringLiteral("cy")}) {
         for (const HostileInput &h : hostileInputs()) {
