@@ -17,18 +17,21 @@ namespace
 {
 
 // What tells one state of a file from another: a file replaced or rewritten differs in at least
-// one of these.
+// one of these. File times are coarse and inode numbers are reused, so the file's first bytes
+// count too: an enciphered database begins with a salt drawn afresh for every file.
 struct FileIdentity {
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
     qint64 modifiedSeconds = 0;
     long modifiedNanoseconds = 0;
+    QByteArray head;
 
     bool operator==(const FileIdentity &o) const
     {
         return device == o.device && inode == o.inode && size == o.size &&
-               modifiedSeconds == o.modifiedSeconds && modifiedNanoseconds == o.modifiedNanoseconds;
+               modifiedSeconds == o.modifiedSeconds &&
+               modifiedNanoseconds == o.modifiedNanoseconds && head == o.head;
     }
 };
 
@@ -38,7 +41,11 @@ bool identify(const QString &path, FileIdentity *out)
     };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return false;
-    *out = {st.st_dev, st.st_ino, st.st_size, qint64(st.st_mtim.tv_sec), st.st_mtim.tv_nsec};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *out = {st.st_dev,          st.st_ino,    st.st_size, qint64(st.st_mtim.tv_sec),
+            st.st_mtim.tv_nsec, file.read(16)};
     return true;
 }
 
@@ -79,11 +86,13 @@ std::shared_ptr<DataConnection> DataConnection::open(const QString &path, const 
 {
     const QFileInfo info(path);
     FileIdentity identity;
-    if (!info.isFile() || !identify(path, &identity)) {
+    if (!info.isFile()) {
         qCWarning(dataLog) << "no data file at" << path;
         *status = DataOpenStatus::Missing;
         return nullptr;
     }
+    if (!identify(path, &identity)) // not for us to read: the open says why
+        return openFile(path, password, status);
     const auto key =
         std::make_pair(info.absoluteFilePath(),
                        QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256));
