@@ -16,7 +16,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// A read-only connection to data.db with one record set and its current record, for one window.
+// One record set over data.db, read only, with its current record, for one window.
 //
 // The record set is a table, or the records of one table that meet one criterion, in stored order
 // (rowid order). The current record is remembered by its rowid; every find and move is one indexed
