@@ -5,8 +5,14 @@
 //   build/bin/bench_entry CHARACTERS.txt   (one character a line, most frequent first)
 //
 // Limit: under 1 ms a character.
+//
+// With --dump it times nothing and prints every outcome instead, under each caller's profile and
+// with the record where each look-up left the connection, so that two builds can be compared:
+//
+//   build/bin/bench_entry --dump CHARACTERS.txt > entries.txt
 
 #include "characterlookup.h"
+#include "datanames.h"
 #include "datapaths.h"
 #include "settings.h"
 
@@ -17,15 +23,46 @@
 
 #include <algorithm>
 
+namespace
+{
+void dumpOutcomes(DictionaryDb &db, const QStringList &characters, const EntryTables &tables,
+                  KeyPair keys, QTextStream &out)
+{
+    const QList<std::pair<const char *, LookupProfile>> profiles = {
+        {"zi", LookupProfile::characterWindow()},
+        {"Form2", LookupProfile::pinyinIndex()},
+        {"Form3", LookupProfile::radicalIndex()},
+        {"bh", LookupProfile::strokeIndex()},
+    };
+    for (const QString &c : characters) {
+        for (const auto &[name, profile] : profiles) {
+            const LookupOutcome o = LookUpCharacter(db, c, profile, tables, keys);
+            out << "== " << c << " " << name << " kind " << int(o.kind) << " input " << o.input
+                << " at " << db.fieldText(Fields::hanzi).value_or(QStringLiteral("-")) << " "
+                << db.fieldText(Fields::jieshi).value_or(QStringLiteral("-")).left(12) << "\n";
+            if (o.notice)
+                out << o.notice->title << " | " << o.notice->text << "\n";
+            if (o.kind == LookupOutcome::Kind::Shown) {
+                for (const QString &box : o.entry.boxes)
+                    out << box << "|";
+                out << "\n" << o.entry.explanation << "\n";
+            }
+        }
+    }
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    if (argc < 2) {
-        QTextStream(stderr) << "usage: bench_entry CHARACTERS.txt\n";
+    QStringList args = app.arguments().mid(1);
+    const bool dump = args.removeAll(QStringLiteral("--dump")) > 0;
+    if (args.size() != 1) {
+        QTextStream(stderr) << "usage: bench_entry [--dump] CHARACTERS.txt\n";
         return 2;
     }
-    QFile list(QString::fromLocal8Bit(argv[1]));
+    QFile list(args.first());
     if (!list.open(QIODevice::ReadOnly)) {
         QTextStream(stderr) << "cannot read " << list.fileName() << "\n";
         return 2;
@@ -43,6 +80,10 @@ int main(int argc, char *argv[])
     }
     const EntryTables tables = EntryTables::embedded();
     const KeyPair keys = Settings::characterKeys();
+    if (dump) {
+        dumpOutcomes(db, characters, tables, keys, out);
+        return 0;
+    }
     int shown = 0;
     double worst = 0;
     QElapsedTimer all;

@@ -129,9 +129,19 @@ bool DataDbWriter::finish()
         return fail(QStringLiteral("the file is not open"));
     // The searches are equality and leading-text GLOBs on the word and the idiom; GLOB uses an
     // index only on a column with the BINARY collation, which is the default.
+    // The character look-up asks which records' hanzi hold a character; zifu answers that from
+    // an index instead of a pattern over every hanzi. It lists every character of every hanzi,
+    // split as the database splits text for its patterns, so the readers can rely on it.
     if (!exec("CREATE INDEX ci_ciyu ON ci (ciyu);"
               "CREATE INDEX cy_name ON cy (name);"
               "CREATE INDEX zi_hanzi ON zi (hanzi);"
+              "CREATE TABLE zifu (fu TEXT NOT NULL, jilu INTEGER NOT NULL, PRIMARY KEY (fu, jilu))"
+              " WITHOUT ROWID;"
+              "INSERT OR IGNORE INTO zifu (fu, jilu)"
+              " WITH RECURSIVE part (jilu, hanzi, i) AS ("
+              "  SELECT rowid, hanzi, 1 FROM zi WHERE length(hanzi) > 0"
+              "  UNION ALL SELECT jilu, hanzi, i + 1 FROM part WHERE i < length(hanzi))"
+              " SELECT substr(hanzi, i, 1), jilu FROM part;"
               "COMMIT;"))
         return false;
     closeFile();

@@ -17,6 +17,8 @@ struct sqlite3_stmt;
 //   cy (name TEXT, jieshi TEXT, pinyin TEXT)
 //                                  plain text; pinyin as in ci
 //   bs (name TEXT, bihua INTEGER)  the radicals; the program reads nothing from it
+//   zifu (fu TEXT, jilu INTEGER)   every character of every zi.hanzi with the rowid of its record,
+//                                  written by finish(): "h好" gives (h, 1) and (好, 1)
 //
 // Records are stored in the order they are added, which is the order the program shows them.
 class DataDbWriter

@@ -6,12 +6,14 @@
 // so a field is never spelled twice:
 //
 //   zi (hanzi, jieshi)   ci (ciyu, jieshi, pinyin)   cy (name, jieshi, pinyin)   bs (name, bihua)
+//   zifu (fu, jilu): every character of zi.hanzi with its record, the character look-up's index
 namespace Tables
 {
 inline const QString zi = QStringLiteral("zi");
 inline const QString ci = QStringLiteral("ci");
 inline const QString cy = QStringLiteral("cy");
 inline const QString bs = QStringLiteral("bs");
+inline const QString zifu = QStringLiteral("zifu");
 } // namespace Tables
 
 namespace Fields
@@ -22,4 +24,6 @@ inline const QString ciyu = QStringLiteral("ciyu");     // ci: the word
 inline const QString name = QStringLiteral("name");     // cy, bs: the idiom, the radical
 inline const QString bihua = QStringLiteral("bihua");   // bs: the radical's strokes
 inline const QString pinyin = QStringLiteral("pinyin"); // ci, cy: the word's own reading, or Null
+inline const QString fu = QStringLiteral("fu");         // zifu: one character of a hanzi
+inline const QString jilu = QStringLiteral("jilu");     // zifu: the rowid of that hanzi's record
 } // namespace Fields

@@ -1,13 +1,12 @@
 #include "dictionarydb.h"
 
 #include "datalog.h"
+#include "datanames.h"
 #include "preparedstatement.h"
 #include "sqlcipher.h"
 
-#include <QFileInfo>
 #include <QHash>
 
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -57,41 +56,12 @@ DictionaryDb::~DictionaryDb()
 DictionaryDb::OpenStatus DictionaryDb::open(const QString &path, const QString &password)
 {
     close();
-    if (!QFileInfo(path).isFile()) {
-        qCWarning(dataLog) << "no data file at" << path;
-        return OpenStatus::Missing;
-    }
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
-        SQLITE_OK) {
-        qCWarning(dataLog) << "cannot open" << path << "-" << sqlite3_errmsg(db);
-        sqlite3_close(db);
-        return OpenStatus::Failed;
-    }
-    const QByteArray key = password.toUtf8();
-    sqlite3_key(db, key.constData(), int(key.size()));
-    sqlite3_exec(db,
-                 "PRAGMA cipher_page_size = 4096; PRAGMA locking_mode = EXCLUSIVE; PRAGMA "
-                 "cache_size = -16384;",
-                 nullptr, nullptr, nullptr);
-    // The key is only tried at the first read. An empty file opens as an empty database: it has
-    // no tables, which is no dictionary either.
-    int tables = 0;
-    const int rc = sqlite3_exec(
-        db, "SELECT count(*) FROM sqlite_master;",
-        [](void *count, int, char **values, char **) {
-            *static_cast<int *>(count) = values[0] ? std::atoi(values[0]) : 0;
-            return 0;
-        },
-        &tables, nullptr);
-    if (rc != SQLITE_OK || tables == 0) {
-        qCWarning(dataLog) << "cannot read" << path << "-"
-                           << (rc != SQLITE_OK ? sqlite3_errmsg(db) : "no tables");
-        sqlite3_close(db);
-        return rc == SQLITE_OK || rc == SQLITE_NOTADB ? OpenStatus::NotReadable
-                                                      : OpenStatus::Failed;
-    }
-    m_db = db;
+    OpenStatus status = OpenStatus::Failed;
+    m_connection = DataConnection::open(path, password, &status);
+    if (!m_connection)
+        return status;
+    m_db = m_connection->handle();
+    m_zifu = m_connection->hasTable(Tables::zifu);
     return OpenStatus::Ok;
 }
 
@@ -100,10 +70,10 @@ void DictionaryDb::close()
     if (!m_db)
         return;
     m_walk = nullptr;
-    m_statements.clear(); // finalised before the connection closes
-
-    sqlite3_close(m_db);
+    m_statements.clear(); // finalised before the connection may close
+    m_connection.reset();
     m_db = nullptr;
+    m_zifu = false;
     m_sourceSet = m_haveSet = false;
     m_columns.clear();
     setCurrent(std::nullopt);
@@ -174,11 +144,53 @@ QString DictionaryDb::whereClause(const QString &rowidCondition, const Criterion
     // The matches of a find are picked from the field's index, which is a fraction of the table's
     // size (the table holds the explanations), and then visited in stored order: a contains
     // pattern reads the index once instead of every record of the table.
-    if (find)
+    //
+    // A pattern on zi.hanzi that names a character takes its candidates from the character index
+    // instead (a few records, not the whole field), and the pattern then picks among them: the
+    // index holds every character of every hanzi, so no match is lost.
+    if (find && indexedCharacter(*find))
+        parts << QLatin1String("rowid IN (SELECT ") + quoted(Fields::jilu) +
+                     QLatin1String(" FROM ") + quoted(Tables::zifu) + QLatin1String(" WHERE ") +
+                     quoted(Fields::fu) + QLatin1String(" = ?) AND ") + condition(*find);
+    else if (find)
         parts << QLatin1String("rowid IN (SELECT rowid FROM ") + quoted(m_source.table) +
                      QLatin1String(" WHERE ") + condition(*find) + QLatin1Char(')');
     return parts.isEmpty() ? QString()
                            : QLatin1String(" WHERE ") + parts.join(QLatin1String(" AND "));
+}
+
+// The character that a find on zi.hanzi must meet, for the character index to serve it: a pattern
+// of plain characters and "*" only ("*好*", "*好"), of which the first character is taken. Any
+// other pattern, and any file without the index, is matched against the whole field.
+std::optional<QString> DictionaryDb::indexedCharacter(const Criterion &c) const
+{
+    if (!m_zifu || c.op != Criterion::Op::Like || m_source.table != Tables::zi ||
+        c.field != Fields::hanzi)
+        return std::nullopt;
+    QString first;
+    for (qsizetype i = 0; i < c.value.size(); ++i) {
+        const QChar ch = c.value.at(i);
+        if (ch == QLatin1Char('*'))
+            continue;
+        if (ch == QLatin1Char('?') || ch == QLatin1Char('#') || ch == QLatin1Char('[') ||
+            ch.isNull())
+            return std::nullopt;
+        if (ch.isSurrogate()) {
+            // A whole character outside the BMP counts; half of one cannot be written as text.
+            if (!ch.isHighSurrogate() || i + 1 >= c.value.size() ||
+                !c.value.at(i + 1).isLowSurrogate())
+                return std::nullopt;
+            if (first.isEmpty())
+                first = c.value.mid(i, 2);
+            ++i;
+            continue;
+        }
+        if (first.isEmpty())
+            first = QString(ch);
+    }
+    if (first.isEmpty())
+        return std::nullopt;
+    return first;
 }
 
 bool DictionaryDb::bindCriteria(sqlite3_stmt *st, int index, const Criterion *find)
@@ -191,7 +203,13 @@ bool DictionaryDb::bindCriteria(sqlite3_stmt *st, int index, const Criterion *fi
     };
     if (m_source.filtered && !bind(m_source.where))
         return false;
-    return !find || bind(*find);
+    if (!find)
+        return true;
+    if (const auto character = indexedCharacter(*find)) {
+        if (!bind(Criterion::equals(Fields::fu, *character)))
+            return false;
+    }
+    return bind(*find);
 }
 
 // The first rowid of the set after (or before) `from` in the given order, meeting `find`.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "criterion.h"
+#include "dataconnection.h"
 #include "preparedstatement.h"
 
 #include <QHash>
@@ -15,7 +16,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// A read-only connection to data.db with one record set and its current record, for one window.
+// One record set over data.db, read only, with its current record, for one window.
 //
 // The record set is a table, or the records of one table that meet one criterion, in stored order
 // (rowid order). The current record is remembered by its rowid; every find and move is one indexed
@@ -28,15 +29,13 @@ struct sqlite3_stmt;
 //
 // Failures are values: an operation that cannot be done (no connection, no current record, a move
 // that starts at an edge, an unknown field) returns false or an empty optional and changes nothing.
+//
+// Record sets of one process on the same file share its connection (DataConnection); each keeps
+// its own statements and position, as if it had the file to itself.
 class DictionaryDb
 {
 public:
-    enum class OpenStatus {
-        Ok,
-        Missing,     // no file at the path
-        NotReadable, // a wrong password, not a database at all, or one without tables
-        Failed,      // any other reason the file cannot be opened
-    };
+    using OpenStatus = DataOpenStatus;
 
     DictionaryDb() = default;
     ~DictionaryDb();
@@ -77,6 +76,7 @@ public:
 
 private:
     sqlite3_stmt *prepare(const QString &sql);
+    std::optional<QString> indexedCharacter(const Criterion &c) const;
     bool bindCriteria(sqlite3_stmt *st, int firstIndex, const Criterion *find);
     std::optional<qint64> queryRowid(const QString &condition, const QString &order,
                                      std::optional<qint64> from, const Criterion *find);
@@ -90,7 +90,9 @@ private:
     bool loadRow();
     void setCurrent(std::optional<qint64> rowid);
 
-    sqlite3 *m_db = nullptr;
+    std::shared_ptr<DataConnection> m_connection;
+    sqlite3 *m_db = nullptr; // m_connection's
+    bool m_zifu = false;     // the file has the character index of zi.hanzi
     // A walk of FindNext re-runs the same few statements thousands of times.
     std::unordered_map<QString, std::unique_ptr<PreparedStatement>> m_statements;
     sqlite3_stmt *m_walk = nullptr; // the open statement of a walk of finds, if any

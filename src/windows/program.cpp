@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "dataconnection.h"
 #include "datafault.h"
 #include "datapaths.h"
 #include "dictionarydb.h"
@@ -26,6 +27,14 @@ Program::Program()
     services.makeSpeech = [] { return std::make_unique<QtSpeech>(); };
     services.programFolder = dataFolder();
     services.homePage = Settings::homePage();
+    // Opening data.db derives its key from the password, tens of milliseconds of work that needs
+    // nothing from the windows: it runs on a second thread while they are built. The look-up
+    // windows open the same connection and wait for it there if it is not ready yet.
+    m_dataAhead = std::async(
+        std::launch::async, [path = dataDbPath(services), password = Settings::databasePassword()] {
+            DataOpenStatus status = DataOpenStatus::Failed;
+            return DataConnection::open(path, password, &status);
+        });
     m_registry = std::make_unique<WindowRegistry>(services);
     registerProgramWindows(*m_registry);
 }
@@ -49,6 +58,8 @@ void Program::start()
         m_messages.show(m_registry->window(WindowNames::launcher), fault.title, fault.text,
                         Messages::Icon::Error);
     }
+    // The windows hold the connection from here on.
+    m_dataAhead = {};
 }
 
 QString Program::dataFolder()

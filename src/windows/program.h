@@ -5,7 +5,10 @@
 #include "onlinestatus.h"
 #include "windowregistry.h"
 
+#include <future>
 #include <memory>
+
+class DataConnection;
 
 // The program as a person starts it: its fonts, the real message boxes, speech and address
 // opener, and every window registered. start() loads and shows the launcher, whose load step
@@ -30,4 +33,6 @@ private:
     DesktopAddressOpener m_addresses;
     SystemOnlineStatus m_online;
     std::unique_ptr<WindowRegistry> m_registry;
+    // data.db opened while the windows are being built; see the constructor.
+    std::future<std::shared_ptr<DataConnection>> m_dataAhead;
 };

@@ -1,6 +1,7 @@
 #include "datadbwriter.h"
 #include "decodetext.h"
 #include "dictionarydb.h"
+#include "sqlcipher.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,11 +34,18 @@ private Q_SLOTS:
     void fieldsByNameAndOrdinal();
     void unknownNamesAreRefused();
     void unfinishedWriteKeepsTheOldFile();
+    void characterIndexAgreesWithPattern_data();
+    void characterIndexAgreesWithPattern();
+    void sharedConnectionKeepsPositionsApart();
+    void changedFileIsOpenedAfresh();
 
 private:
     bool openAt(DictionaryDb &db, const QString &table);
+    bool openAt(DictionaryDb &db, const QString &path, const QString &table);
     QTemporaryDir m_dir;
     QString m_path;
+    QString m_variedPath;  // zi records of every shape, with the character index
+    QString m_noIndexPath; // the same records without it
 };
 
 void TestDictionaryDb::initTestCase()
@@ -65,11 +73,39 @@ void TestDictionaryDb::initTestCase()
     QVERIFY(w.addCy(QStringLiteral("三心二意"), QStringLiteral("不专心。")));
     QVERIFY(w.addBs(QStringLiteral("一"), 1));
     QVERIFY2(w.finish(), qPrintable(w.errorString()));
+
+    // hanzi of every shape a pattern may meet: the character first, last or inside, outside the
+    // BMP, pattern characters as text, and empty.
+    m_variedPath = m_dir.filePath(QStringLiteral("varied.db"));
+    m_noIndexPath = m_dir.filePath(QStringLiteral("noindex.db"));
+    DataDbWriter v;
+    QVERIFY(v.create(m_variedPath, kPassword, kZiKeys, kCiKeys));
+    int record = 0; // the explanation tells the records apart
+    for (const char *hanzi : {"h好", "h好", "好x", "h好r人", "a\xf0\xa0\x80\x80",
+                              "b\xf0\xa0\x80\x80"
+                              "c",
+                              "", "hh", "h*", "?好", "[好]", "y银", "r人"})
+        QVERIFY(v.addZi(QString::fromUtf8(hanzi), QString::number(++record)));
+    QVERIFY2(v.finish(), qPrintable(v.errorString()));
+    QVERIFY(QFile::copy(m_variedPath, m_noIndexPath));
+    sqlite3 *raw = nullptr;
+    QVERIFY(sqlite3_open(QFile::encodeName(m_noIndexPath).constData(), &raw) == SQLITE_OK);
+    const QByteArray key = kPassword.toUtf8();
+    sqlite3_key(raw, key.constData(), int(key.size()));
+    const int dropped = sqlite3_exec(raw, "PRAGMA cipher_page_size = 4096; DROP TABLE zifu;",
+                                     nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    QCOMPARE(dropped, SQLITE_OK);
 }
 
 bool TestDictionaryDb::openAt(DictionaryDb &db, const QString &table)
 {
-    return db.open(m_path, kPassword) == DictionaryDb::OpenStatus::Ok &&
+    return openAt(db, m_path, table);
+}
+
+bool TestDictionaryDb::openAt(DictionaryDb &db, const QString &path, const QString &table)
+{
+    return db.open(path, kPassword) == DictionaryDb::OpenStatus::Ok &&
            db.setRecordSource(RecordSource::wholeTable(table)) && db.refresh();
 }
 
@@ -336,6 +372,109 @@ void TestDictionaryDb::unfinishedWriteKeepsTheOldFile()
     QVERIFY(openAt(db, QStringLiteral("zi")));
     QVERIFY(db.MoveLast());
     QCOMPARE(db.RecordCount(), 4);
+}
+
+void TestDictionaryDb::characterIndexAgreesWithPattern_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("matches");
+    QTest::newRow("contains") << QStringLiteral("*好*") << 6;
+    QTest::newRow("ends with") << QStringLiteral("*好") << 3;
+    QTest::newRow("begins with") << QStringLiteral("好*") << 1;
+    QTest::newRow("first letter") << QStringLiteral("*h*") << 5;
+    QTest::newRow("two characters") << QStringLiteral("*h好*") << 3;
+    QTest::newRow("inside") << QStringLiteral("*好r*") << 1;
+    QTest::newRow("outside the BMP") << QString::fromUtf8("*\xf0\xa0\x80\x80*") << 2;
+    QTest::newRow("outside the BMP, last") << QString::fromUtf8("*\xf0\xa0\x80\x80") << 1;
+    QTest::newRow("star as text") << QStringLiteral("*[*]*") << 1;
+    QTest::newRow("one of any") << QStringLiteral("?好") << 3;
+    QTest::newRow("list") << QStringLiteral("*[好]*") << 6;
+    QTest::newRow("everything") << QStringLiteral("*") << 13;
+    QTest::newRow("not there") << QStringLiteral("*龘*") << 0;
+    QTest::newRow("half a pair") << QString(QChar(0xd840)) + QLatin1Char('*') << -1;
+}
+
+// The character index gives the records the pattern over every hanzi gives, in the same order,
+// from the first record and from every record a walk may stand on.
+void TestDictionaryDb::characterIndexAgreesWithPattern()
+{
+    QFETCH(QString, pattern);
+    QFETCH(int, matches);
+    const Criterion c = Criterion::like(QStringLiteral("hanzi"), pattern);
+    auto walks = [&](const QString &path) {
+        DictionaryDb db;
+        QStringList seen;
+        if (!openAt(db, path, QStringLiteral("zi")))
+            return seen;
+        for (db.FindFirst(c); !db.NoMatch(); db.FindNext(c))
+            seen << db.fieldText(1).value_or(QString());
+        seen << QStringLiteral("|");
+        for (int start = 0; start < 13; ++start) {
+            db.MoveFirst();
+            for (int i = 0; i < start; ++i)
+                db.MoveNext();
+            db.FindNext(c);
+            seen << (db.NoMatch() ? QStringLiteral("-") : db.fieldText(1).value_or(QString()));
+        }
+        return seen;
+    };
+    const QStringList indexed = walks(m_variedPath);
+    QCOMPARE(indexed, walks(m_noIndexPath));
+    if (matches >= 0)
+        QCOMPARE(indexed.indexOf(QStringLiteral("|")), matches);
+}
+
+// Record sets on one file share its connection, and each keeps its own place.
+void TestDictionaryDb::sharedConnectionKeepsPositionsApart()
+{
+    DictionaryDb characters, words, more;
+    QVERIFY(openAt(characters, QStringLiteral("zi")));
+    QVERIFY(openAt(words, QStringLiteral("ci")));
+    QVERIFY(openAt(more, QStringLiteral("zi")));
+    const Criterion good = Criterion::like(QStringLiteral("hanzi"), QStringLiteral("*好*"));
+    const Criterion a = Criterion::like(QStringLiteral("ciyu"), QStringLiteral("a*"));
+    QStringList seen;
+    for (characters.FindFirst(good); !characters.NoMatch(); characters.FindNext(good)) {
+        seen << *characters.fieldText(0);
+        words.FindNext(a);
+        more.MoveNext();
+    }
+    QCOMPARE(seen,
+             QStringList({QStringLiteral("h好"), QStringLiteral("h好"), QStringLiteral("好x")}));
+    QCOMPARE(words.fieldText(0), QStringLiteral("a1a"));
+    QCOMPARE(more.fieldText(0), QStringLiteral("y银"));
+    words.close();
+    QVERIFY(characters.FindFirst(good));
+    QCOMPARE(characters.fieldText(0), QStringLiteral("h好"));
+    // Another password is another connection, and a wrong one still fails.
+    DictionaryDb wrong;
+    QCOMPARE(int(wrong.open(m_path, QStringLiteral("pine"))),
+             int(DictionaryDb::OpenStatus::NotReadable));
+}
+
+// A file replaced while a record set holds it is read as it is now by the next one to open it;
+// the holder keeps reading what it opened.
+void TestDictionaryDb::changedFileIsOpenedAfresh()
+{
+    const QString path = m_dir.filePath(QStringLiteral("changing.db"));
+    QVERIFY(QFile::copy(m_path, path));
+    DictionaryDb holder;
+    QVERIFY(openAt(holder, path, QStringLiteral("zi")));
+    const auto replaceWith = [&](const QByteArray &content) {
+        QFile next(path + QStringLiteral(".next"));
+        return next.open(QIODevice::WriteOnly) && next.write(content) == content.size() &&
+               (next.close(), QFile::remove(path)) && QFile::rename(next.fileName(), path);
+    };
+    QVERIFY(replaceWith(QByteArray(8192, 'x')));
+    DictionaryDb later;
+    QCOMPARE(int(later.open(path, kPassword)), int(DictionaryDb::OpenStatus::NotReadable));
+    QVERIFY(holder.FindFirst(Criterion::like(QStringLiteral("hanzi"), QStringLiteral("*银"))));
+    QVERIFY(!holder.NoMatch());
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(int(later.open(path, kPassword)), int(DictionaryDb::OpenStatus::Missing));
+    QVERIFY(QFile::copy(m_path, path));
+    QVERIFY(openAt(later, path, QStringLiteral("cy")));
+    QCOMPARE(later.fieldText(0), QStringLiteral("一心一意"));
 }
 
 QTEST_APPLESS_MAIN(TestDictionaryDb)
