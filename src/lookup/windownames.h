@@ -13,6 +13,8 @@ inline const QString cy = QStringLiteral("cy");       // idiom window
 inline const QString form2 = QStringLiteral("Form2"); // pinyin index
 inline const QString form3 = QStringLiteral("Form3"); // radical index
 inline const QString bh = QStringLiteral("bh");       // stroke-count index
+// handwriting pad
+inline const QString shouxie = QStringLiteral("shouxie");
 inline const QString qwjs = QStringLiteral("qwjs");   // full-text search
 inline const QString fulu = QStringLiteral("fulu");   // appendix browser
 inline const QString help = QStringLiteral("help");

@@ -83,11 +83,15 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
     connect(addButton(QStringLiteral("search"), QStringLiteral("查"), {119, 95, 21, 24}),
             &QPushButton::clicked, this, [this] { lookUp(LookupProfile::characterWindow()); });
     WindowRegistry *r = &this->registry();
-    connect(addButton(QStringLiteral("pinyin"), QStringLiteral("拼音查字"), {140, 95, 60, 24}),
+    // "手写" stands beside "查": both take a character to look up; the three indexes follow,
+    // each a little narrower than before so that the row still ends where the frames below do.
+    connect(addButton(QStringLiteral("shouxie"), QStringLiteral("手写"), {140, 95, 34, 24}),
+            &QPushButton::clicked, this, [r] { r->showModal(WindowNames::shouxie); });
+    connect(addButton(QStringLiteral("pinyin"), QStringLiteral("拼音查字"), {173, 95, 51, 24}),
             &QPushButton::clicked, this, [r] { r->showModal(WindowNames::form2); });
-    connect(addButton(QStringLiteral("bushou"), QStringLiteral("部首查字"), {199, 95, 60, 24}),
+    connect(addButton(QStringLiteral("bushou"), QStringLiteral("部首查字"), {223, 95, 51, 24}),
             &QPushButton::clicked, this, [r] { r->showModal(WindowNames::form3); });
-    connect(addButton(QStringLiteral("bihua"), QStringLiteral("笔画查字"), {258, 95, 63, 24}),
+    connect(addButton(QStringLiteral("bihua"), QStringLiteral("笔画查字"), {273, 95, 51, 24}),
             &QPushButton::clicked, this, [r] { r->showModal(WindowNames::bh); });
     connect(addButton(QStringLiteral("ciyu"), QStringLiteral("查看相关词语"), {61, 143, 114, 29}),
             &QPushButton::clicked, this, [this] { openRelated(WindowNames::ci); });

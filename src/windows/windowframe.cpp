@@ -45,6 +45,8 @@ const Row kRows[] = {
      true,  true,  T::None,  T::Click,        A::Unload},
     {"bh",     "笔画查字",         695, 505, "bh",   "label1", {665, 8, 21, 19}, "Image3", {664, 7, 21, 21},
      true,  true,  T::None,  T::Click,        A::Unload},
+    {"shouxie", "手写",            460, 404, "shouxie", "label1", {430, 8, 21, 19}, "Image3", {429, 7, 21, 21},
+     true,  true,  T::None,  T::Click,        A::Unload},
     {"qwjs",   "全文检索",         696, 502, "qwjs", "Image1", {666, 6, 23, 21}, "Image3", {666, 7, 21, 21},
      false, true,  T::Click, T::Click,        A::Unload},
     {"fulu",   "附录",             695, 504, "page", "label2", {665, 8, 20, 19}, "Image3", {664, 7, 21, 21},

@@ -1,0 +1,96 @@
+#include "handwritingrecognizer.h"
+
+#include "strokeshaping.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// zinnia's guesses looked at: enough for a common character to climb into the first ten.
+constexpr int kGuesses = 60;
+// Resampling step and the gap under which two strokes touch, in units of the model's box.
+constexpr double kStep = 12;
+constexpr double kTouching = 40;
+
+// 1 for the commonest character, falling towards 0 for the rarest of the list.
+double commonness(int rank, int listSize)
+{
+    if (rank < 0 || listSize <= 1)
+        return 0;
+    return 1 - std::log1p(rank) / std::log1p(listSize);
+}
+} // namespace
+
+HandwritingRecognizer::HandwritingRecognizer(const QString &modelPath, CharacterRanks ranks)
+    : HandwritingRecognizer(modelPath, std::move(ranks), Options())
+{
+}
+
+HandwritingRecognizer::HandwritingRecognizer(const QString &modelPath, CharacterRanks ranks,
+                                             Options options)
+    : m_ranks(std::move(ranks)), m_options(options)
+{
+    m_model.open(modelPath);
+}
+
+QString HandwritingRecognizer::modelPath()
+{
+    const QString chosen = qEnvironmentVariable("YANLAN_HANDWRITING_MODEL");
+    return chosen.isEmpty()
+               ? QStringLiteral("/usr/share/tegaki/models/zinnia/handwriting-zh_CN.model")
+               : chosen;
+}
+
+QList<ZinniaModel::Guess> HandwritingRecognizer::guesses(const Strokes &shaped) const
+{
+    QList<ZinniaModel::Guess> kept;
+    for (ZinniaModel::Guess &g : m_model.classify(shaped, kGuesses)) {
+        const int rank = m_ranks.rank(g.character);
+        if (m_options.keepToRanked && rank < 0)
+            continue;
+        g.score += m_options.commonness * commonness(rank, m_ranks.size());
+        kept.append(g);
+    }
+    return kept;
+}
+
+QStringList HandwritingRecognizer::recognize(const Strokes &strokes, int count) const
+{
+    Strokes shaped = StrokeShaping::sane(strokes);
+    if (shaped.isEmpty() || shaped.size() > StrokeShaping::kMaxStrokes || count <= 0 || !isReady())
+        return {};
+    shaped = StrokeShaping::fitToBox(shaped, m_options.margin);
+    if (m_options.smooth)
+        shaped = StrokeShaping::smoothed(StrokeShaping::resampled(shaped, kStep));
+
+    QList<ZinniaModel::Guess> best = guesses(shaped);
+    const bool unsure = best.isEmpty() || best.first().score < m_options.unsureBelow;
+    if (m_options.retryJoined && unsure) {
+        const Strokes joined = StrokeShaping::joinedAtTouchingEnds(shaped, kTouching);
+        if (joined.size() < shaped.size()) {
+            // Each character keeps the better of its two scores.
+            QHash<QString, qsizetype> at;
+            for (qsizetype i = 0; i < best.size(); ++i)
+                at.insert(best.at(i).character, i);
+            for (const ZinniaModel::Guess &g : guesses(joined)) {
+                const auto it = at.constFind(g.character);
+                if (it == at.constEnd())
+                    best.append(g);
+                else
+                    best[*it].score = std::max(best.at(*it).score, g.score);
+            }
+        }
+    }
+    std::stable_sort(best.begin(), best.end(),
+                     [](const auto &a, const auto &b) { return a.score > b.score; });
+    QStringList characters;
+    for (const ZinniaModel::Guess &g : best) {
+        if (characters.size() == count)
+            break;
+        characters.append(g.character);
+    }
+    return characters;
+}
