@@ -91,7 +91,7 @@ std::optional<Strokes> medians(const QDir &dir, const QString &character)
 Strokes handWritten(const Strokes &strokes, std::mt19937 &random)
 {
     std::uniform_real_distribution<double> between(-1, 1);
-    std::normal_distribution<double> wobble(0, 6), fine(0, 3.6);
+    std::normal_distribution<double> wobble(0, 12), fine(0, 3.6);
     const double sx = 1 + 0.25 * between(random), sy = 1 + 0.25 * between(random);
     const double shear = 0.2 * between(random), turn = 0.08 * between(random);
     const QPointF centre(512, 388);
@@ -117,7 +117,7 @@ Strokes handWritten(const Strokes &strokes, std::mt19937 &random)
             p = centre +
                 QPointF(x * std::cos(turn) - y * std::sin(turn),
                         x * std::sin(turn) + y * std::cos(turn)) +
-                QPointF(wx + 0.1 * fine(random), wy + 0.1 * fine(random));
+                QPointF(wx + fine(random), wy + fine(random));
         }
         out.append(dense);
     }
@@ -170,6 +170,9 @@ int main(int argc, char *argv[])
     };
     const int every = std::max(1, option(QStringLiteral("--every"), 1));
     const int seeds = option(QStringLiteral("--seeds"), 3);
+    // Overrides of the recogniser's defaults, for trying weights: hundredths.
+    const int commonness = option(QStringLiteral("--commonness"), -1);
+    const int unsure = option(QStringLiteral("--unsure"), -1000);
     QString only;
     if (const qsizetype i = args.indexOf(QStringLiteral("--attempt"));
         i >= 0 && i + 1 < args.size()) {
@@ -208,23 +211,33 @@ int main(int argc, char *argv[])
     const QString modelPath = HandwritingRecognizer::modelPath();
     const CharacterRanks ranks = CharacterRanks::embedded();
     using Options = HandwritingRecognizer::Options;
+    Options full;
+    if (commonness >= 0)
+        full.commonness = commonness / 100.0;
+    if (unsure > -1000)
+        full.unsureBelow = unsure / 100.0;
     Options shaped;
+    shaped.halfSizeToo = false;
     shaped.keepToRanked = false;
     shaped.commonness = 0;
     shaped.retryJoined = false;
-    Options ranked = shaped;
+    Options halved = shaped;
+    halved.halfSizeToo = true;
+    Options ranked = halved;
     ranked.keepToRanked = true;
-    ranked.commonness = Options().commonness;
+    ranked.commonness = full.commonness;
     const QList<std::pair<QString, Options>> attempts = {
         {QStringLiteral("fitted"),
          [] {
              Options o;
-             o.smooth = false, o.keepToRanked = false, o.commonness = 0, o.retryJoined = false;
+             o.smooth = false, o.halfSizeToo = false, o.keepToRanked = false;
+             o.commonness = 0, o.retryJoined = false;
              return o;
          }()},
         {QStringLiteral("shaped"), shaped},
+        {QStringLiteral("halved"), halved},
         {QStringLiteral("ranked"), ranked},
-        {QStringLiteral("full"), Options()},
+        {QStringLiteral("full"), full},
     };
 
     if (only.isEmpty() || only == QLatin1String("zinnia")) {

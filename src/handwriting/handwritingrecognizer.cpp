@@ -57,32 +57,42 @@ QList<ZinniaModel::Guess> HandwritingRecognizer::guesses(const Strokes &shaped) 
     return kept;
 }
 
+Strokes HandwritingRecognizer::shaped(const Strokes &sane, double margin) const
+{
+    const Strokes fitted = StrokeShaping::fitToBox(sane, margin);
+    return m_options.smooth ? StrokeShaping::smoothed(StrokeShaping::resampled(fitted, kStep))
+                            : fitted;
+}
+
 QStringList HandwritingRecognizer::recognize(const Strokes &strokes, int count) const
 {
-    Strokes shaped = StrokeShaping::sane(strokes);
-    if (shaped.isEmpty() || shaped.size() > StrokeShaping::kMaxStrokes || count <= 0 || !isReady())
+    const Strokes sane = StrokeShaping::sane(strokes);
+    if (sane.isEmpty() || sane.size() > StrokeShaping::kMaxStrokes || count <= 0 || !isReady())
         return {};
-    shaped = StrokeShaping::fitToBox(shaped, m_options.margin);
-    if (m_options.smooth)
-        shaped = StrokeShaping::smoothed(StrokeShaping::resampled(shaped, kStep));
-
-    QList<ZinniaModel::Guess> best = guesses(shaped);
+    const Strokes full = shaped(sane, m_options.margin);
+    QList<ZinniaModel::Guess> best = guesses(full);
     const bool unsure = best.isEmpty() || best.first().score < m_options.unsureBelow;
-    if (m_options.retryJoined && unsure) {
-        const Strokes joined = StrokeShaping::joinedAtTouchingEnds(shaped, kTouching);
-        if (joined.size() < shaped.size()) {
-            // Each character keeps the better of its two scores.
-            QHash<QString, qsizetype> at;
-            for (qsizetype i = 0; i < best.size(); ++i)
-                at.insert(best.at(i).character, i);
-            for (const ZinniaModel::Guess &g : guesses(joined)) {
-                const auto it = at.constFind(g.character);
-                if (it == at.constEnd())
-                    best.append(g);
-                else
-                    best[*it].score = std::max(best.at(*it).score, g.score);
+    QHash<QString, qsizetype> at;
+    for (qsizetype i = 0; i < best.size(); ++i)
+        at.insert(best.at(i).character, i);
+    // Each character keeps the best of its scores.
+    auto merge = [&](const QList<ZinniaModel::Guess> &more) {
+        for (const ZinniaModel::Guess &g : more) {
+            const auto it = at.constFind(g.character);
+            if (it == at.constEnd()) {
+                at.insert(g.character, best.size());
+                best.append(g);
+            } else {
+                best[*it].score = std::max(best.at(*it).score, g.score);
             }
         }
+    };
+    if (m_options.halfSizeToo)
+        merge(guesses(shaped(sane, 0.25)));
+    if (m_options.retryJoined && unsure) {
+        const Strokes joined = StrokeShaping::joinedAtTouchingEnds(full, kTouching);
+        if (joined.size() < full.size())
+            merge(guesses(joined));
     }
     std::stable_sort(best.begin(), best.end(),
                      [](const auto &a, const auto &b) { return a.score > b.score; });

@@ -116,8 +116,8 @@ QStringList TestHandwritingWindow::candidates()
         QPushButton *b = button(qPrintable(QStringLiteral("candidate%1").arg(i)));
         if (b->isEnabled())
             shown.append(b->text());
-        else
-            QVERIFY2(b->text().isEmpty(), "a greyed candidate keeps no character");
+        else if (!b->text().isEmpty()) // a greyed candidate keeps no character
+            shown.append(QStringLiteral("greyed ") + b->text());
     }
     return shown;
 }

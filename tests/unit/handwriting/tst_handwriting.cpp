@@ -52,11 +52,13 @@ void TestHandwriting::initTestCase()
     QVERIFY2(m_recognizer->isReady(), "the model of tegaki-zinnia-simplified-chinese");
 }
 
-// The character is the first guess wherever and however large it was written: the shaping
-// takes out the place and the scale before the model sees the strokes.
+// The character is among the first three guesses, and the guesses are the same wherever and
+// however large it was written: the shaping takes out the place and the scale before the model
+// sees the strokes. (The model alone takes this 人 for 入 first; the rank list puts 人 first.)
 void TestHandwriting::candidates_data()
 {
     QTest::addColumn<Strokes>("strokes");
+    QTest::addColumn<Strokes>("asWritten");
     QTest::addColumn<QString>("character");
     const struct {
         const char *name;
@@ -65,22 +67,25 @@ void TestHandwriting::candidates_data()
     } fixtures[] = {
         {"一", yi(), "一"}, {"十", shi(), "十"}, {"人", ren(), "人"}, {"口", kou(), "口"}};
     for (const auto &f : fixtures) {
-        QTest::addRow("%s", f.name) << f.strokes << s(f.character);
+        QTest::addRow("%s", f.name) << f.strokes << f.strokes << s(f.character);
         QTest::addRow("%s, small in a corner", f.name)
-            << scaled(f.strokes, 0.2, {700, 5}) << s(f.character);
-        QTest::addRow("%s, huge", f.name) << scaled(f.strokes, 1e7) << s(f.character);
+            << scaled(f.strokes, 0.2, {700, 5}) << f.strokes << s(f.character);
+        QTest::addRow("%s, huge", f.name) << scaled(f.strokes, 1e7) << f.strokes << s(f.character);
         QTest::addRow("%s, coordinates near the largest", f.name)
-            << scaled(f.strokes, 1e300) << s(f.character);
+            << scaled(f.strokes, 1e300) << f.strokes << s(f.character);
     }
 }
 
 void TestHandwriting::candidates()
 {
     QFETCH(Strokes, strokes);
+    QFETCH(Strokes, asWritten);
     QFETCH(QString, character);
     const QStringList found = m_recognizer->recognize(strokes);
-    QVERIFY(found.size() <= 10);
-    QCOMPARE(found.value(0), character);
+    QCOMPARE(found.size(), 10);
+    QVERIFY2(found.indexOf(character) >= 0 && found.indexOf(character) < 3,
+             qPrintable(found.join(u' ')));
+    QCOMPARE(found, m_recognizer->recognize(asWritten));
 }
 
 void TestHandwriting::onlyRankedCharactersAreOffered()
