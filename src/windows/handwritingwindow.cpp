@@ -5,9 +5,9 @@
 #include "handwritingpad.h"
 #include "handwritingrecognizer.h"
 #include "lookupprofile.h"
+#include "objectnames.h"
 #include "paperstyle.h"
 #include "picturebox.h"
-#include "windownames.h"
 #include "windowregistry.h"
 
 #include <QLabel>
@@ -28,19 +28,19 @@ constexpr int kCellLeft = 344, kCellTop = 50, kCell = 52, kCellGap = 10;
 } // namespace
 
 HandwritingWindow::HandwritingWindow(WindowRegistry &registry)
-    : SkinnedWindow(registry, WindowNames::shouxie)
+    : SkinnedWindow(registry, WindowNames::handwriting)
 {
     setStyleSheet(paperStyleSheet() + QString::fromUtf8(kStyle));
 
     m_pad = new HandwritingPad(this);
-    m_pad->setObjectName(QStringLiteral("pad"));
+    m_pad->setObjectName(ControlNames::Handwriting::paper);
     m_pad->setGeometry(kPadLeft, kPadTop, kPadSide, kPadSide);
     connect(m_pad, &HandwritingPad::strokesChanged, this, &HandwritingWindow::recognise);
 
     const QFont big = songFont(20);
     for (int i = 0; i < kCandidates; ++i) {
         auto *b = new QPushButton(this);
-        b->setObjectName(QStringLiteral("candidate%1").arg(i));
+        b->setObjectName(ControlNames::Handwriting::candidate(i));
         b->setProperty("candidate", true);
         // Column by column would put the likeliest two far apart; row by row keeps them together.
         b->setGeometry(kCellLeft + (i % 2) * (kCell + kCellGap),
@@ -62,14 +62,15 @@ HandwritingWindow::HandwritingWindow(WindowRegistry &registry)
         b->setCursor(Qt::PointingHandCursor);
         return b;
     };
-    m_undo = button(QStringLiteral("undo"), QStringLiteral("撤销"), {kCellLeft, 362, kCell, 26});
-    m_clear = button(QStringLiteral("clear"), QStringLiteral("清除"),
+    m_undo = button(ControlNames::Handwriting::undo, QStringLiteral("撤销"),
+                    {kCellLeft, 362, kCell, 26});
+    m_clear = button(ControlNames::Handwriting::clear, QStringLiteral("清除"),
                      {kCellLeft + kCell + kCellGap, 362, kCell, 26});
     connect(m_undo, &QPushButton::clicked, m_pad, &HandwritingPad::undo);
     connect(m_clear, &QPushButton::clicked, m_pad, &HandwritingPad::clear);
 
     m_status = new QLabel(this);
-    m_status->setObjectName(QStringLiteral("status"));
+    m_status->setObjectName(ControlNames::Handwriting::status);
     m_status->setGeometry(kPadLeft, 362, kPadSide, 26);
     m_status->setFont(songFont(9));
     m_status->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
@@ -107,7 +108,7 @@ void HandwritingWindow::choose(int index)
     const QString character = m_candidates.value(index) ? m_candidates[index]->text() : QString();
     if (character.isEmpty())
         return;
-    auto *zi = qobject_cast<CharacterWindow *>(registry().load(WindowNames::zi));
+    auto *zi = qobject_cast<CharacterWindow *>(registry().load(WindowNames::characters));
     if (zi && zi->lookUpFromIndex(character, LookupProfile::characterWindow()))
         registry().hide(name());
 }

@@ -4,6 +4,7 @@
 #include "fakes.h"
 #include "handwritingpad.h"
 #include "handwritingwindow.h"
+#include "objectnames.h"
 #include "settings.h"
 #include "windowregistry.h"
 #include "windowtesting.h"
@@ -43,7 +44,7 @@ private:
     HandwritingWindow *pad();
     void draw(const Strokes &strokes);
     QStringList candidates();
-    QPushButton *button(const char *name);
+    QPushButton *button(const QString &name);
 
     QTemporaryDir m_dir;
     RecordingMessages m_messages;
@@ -69,12 +70,12 @@ void TestHandwritingWindow::init()
     services.messages = &m_messages;
     services.makeSpeech = [this] { return std::make_unique<FakeSpeech>(&m_speech); };
     m_registry = std::make_unique<WindowRegistry>(services);
-    m_registry->registerWindow(QStringLiteral("zi"),
+    m_registry->registerWindow(WindowNames::characters,
                                [](WindowRegistry &r) { return new CharacterWindow(r); });
-    m_registry->registerWindow(QStringLiteral("shouxie"),
+    m_registry->registerWindow(WindowNames::handwriting,
                                [](WindowRegistry &r) { return new HandwritingWindow(r); });
-    m_registry->showModeless(QStringLiteral("zi"));
-    m_registry->showModeless(QStringLiteral("shouxie"));
+    m_registry->showModeless(WindowNames::characters);
+    m_registry->showModeless(WindowNames::handwriting);
     QVERIFY(QTest::qWaitForWindowExposed(pad()));
 }
 
@@ -86,19 +87,19 @@ void TestHandwritingWindow::cleanup()
 
 HandwritingWindow *TestHandwritingWindow::pad()
 {
-    return m_registry->windowAs<HandwritingWindow>(QStringLiteral("shouxie"));
+    return m_registry->windowAs<HandwritingWindow>(WindowNames::handwriting);
 }
 
-QPushButton *TestHandwritingWindow::button(const char *name)
+QPushButton *TestHandwritingWindow::button(const QString &name)
 {
-    return pad()->findChild<QPushButton *>(QString::fromLatin1(name));
+    return pad()->findChild<QPushButton *>(name);
 }
 
 // Each stroke pressed, dragged through its points and released on the paper, which is 300
 // pixels wide: the fixtures' box of 100 at three times its size.
 void TestHandwritingWindow::draw(const Strokes &strokes)
 {
-    auto *paper = pad()->findChild<HandwritingPad *>(QStringLiteral("pad"));
+    auto *paper = pad()->findChild<HandwritingPad *>(ControlNames::Handwriting::paper);
     QWindow *window = handleOf(paper);
     for (const Stroke &stroke : strokes) {
         auto at = [&](const QPointF &p) { return placeOf(paper, (p * 3).toPoint()); };
@@ -113,7 +114,7 @@ QStringList TestHandwritingWindow::candidates()
 {
     QStringList shown;
     for (int i = 0; i < HandwritingWindow::kCandidates; ++i) {
-        QPushButton *b = button(qPrintable(QStringLiteral("candidate%1").arg(i)));
+        QPushButton *b = button(ControlNames::Handwriting::candidate(i));
         if (b->isEnabled())
             shown.append(b->text());
         else if (!b->text().isEmpty()) // a greyed candidate keeps no character
@@ -125,30 +126,30 @@ QStringList TestHandwritingWindow::candidates()
 void TestHandwritingWindow::candidatesFollowEveryStroke()
 {
     QVERIFY(candidates().isEmpty());
-    QVERIFY(!button("undo")->isEnabled());
+    QVERIFY(!button(ControlNames::Handwriting::undo)->isEnabled());
     draw({StrokeFixtures::shi().first()});
     const QStringList afterOne = candidates();
     QCOMPARE(afterOne.size(), HandwritingWindow::kCandidates);
     QCOMPARE(afterOne.first(), s("一"));
     draw({StrokeFixtures::shi().last()});
     QCOMPARE(candidates().value(0), s("十"));
-    QVERIFY(button("undo")->isEnabled());
+    QVERIFY(button(ControlNames::Handwriting::undo)->isEnabled());
 }
 
 void TestHandwritingWindow::undoAndClear()
 {
     draw(StrokeFixtures::shi());
     const QStringList two = candidates();
-    clickOn(button("undo"));
+    clickOn(button(ControlNames::Handwriting::undo));
     QCOMPARE(candidates().value(0), s("一"));
     QVERIFY(candidates() != two);
     draw({StrokeFixtures::shi().last()});
     QCOMPARE(candidates(), two); // the same strokes again, the same answer
-    clickOn(button("clear"));
+    clickOn(button(ControlNames::Handwriting::clear));
     QVERIFY(candidates().isEmpty());
-    QVERIFY(!button("undo")->isEnabled());
-    QVERIFY(!button("clear")->isEnabled());
-    clickOn(button("undo")); // greyed: nothing happens
+    QVERIFY(!button(ControlNames::Handwriting::undo)->isEnabled());
+    QVERIFY(!button(ControlNames::Handwriting::clear)->isEnabled());
+    clickOn(button(ControlNames::Handwriting::undo)); // greyed: nothing happens
     QVERIFY(candidates().isEmpty());
 }
 
@@ -157,19 +158,19 @@ void TestHandwritingWindow::choosingLooksUpAndHides()
     draw(StrokeFixtures::shi());
     const QStringList before = candidates();
     QCOMPARE(before.value(0), s("十"));
-    clickOn(button("candidate0"));
-    auto *zi = m_registry->window(QStringLiteral("zi"));
-    QCOMPARE(zi->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), s("十"));
-    QCOMPARE(zi->findChild<QLineEdit *>(QStringLiteral("Text2_2"))->text(), s("2"));
-    QCOMPARE(m_registry->state(QStringLiteral("shouxie")), State::Hidden);
+    clickOn(button(ControlNames::Handwriting::candidate(0)));
+    auto *zi = m_registry->window(WindowNames::characters);
+    QCOMPARE(zi->findChild<QLineEdit *>(ControlNames::searchBox)->text(), s("十"));
+    QCOMPARE(zi->findChild<QLineEdit *>(ControlNames::Characters::attributeBox(2))->text(), s("2"));
+    QCOMPARE(m_registry->state(WindowNames::handwriting), State::Hidden);
     // Opened again, the pad still holds the character, for another choice.
-    m_registry->showModeless(QStringLiteral("shouxie"));
+    m_registry->showModeless(WindowNames::handwriting);
     QCOMPARE(candidates(), before);
 }
 
 void TestHandwritingWindow::aDotIsAStroke()
 {
-    auto *paper = pad()->findChild<HandwritingPad *>(QStringLiteral("pad"));
+    auto *paper = pad()->findChild<HandwritingPad *>(ControlNames::Handwriting::paper);
     clickOn(paper, {150, 150});
     QCOMPARE(paper->strokes().size(), 1);
     QCOMPARE(paper->strokes().first().size(), 1);
