@@ -14,6 +14,10 @@ constexpr int kGuesses = 60;
 // Resampling step and the gap under which two strokes touch, in units of the model's box.
 constexpr double kStep = 12;
 constexpr double kTouching = 40;
+// zinnia splits a stroke where a point lies more than √0.001 of the box (31.6 units) off the line
+// between its ends, and reads the corners of the first five levels; the sixth is to spare.
+constexpr double kCorner = 30;
+constexpr int kCornerDepth = 6;
 
 // 1 for the commonest character, falling towards 0 for the rarest of the list.
 double commonness(int rank, int listSize)
@@ -59,9 +63,10 @@ QList<ZinniaModel::Guess> HandwritingRecognizer::guesses(const Strokes &shaped) 
 
 Strokes HandwritingRecognizer::shaped(const Strokes &sane, double margin) const
 {
-    const Strokes fitted = StrokeShaping::fitToBox(sane, margin);
-    return m_options.smooth ? StrokeShaping::smoothed(StrokeShaping::resampled(fitted, kStep))
-                            : fitted;
+    Strokes fitted = StrokeShaping::fitToBox(sane, margin);
+    if (m_options.smooth)
+        fitted = StrokeShaping::smoothed(StrokeShaping::resampled(fitted, kStep));
+    return StrokeShaping::corners(fitted, kCorner, kCornerDepth);
 }
 
 QStringList HandwritingRecognizer::recognize(const Strokes &strokes, int count) const

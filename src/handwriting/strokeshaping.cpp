@@ -128,6 +128,53 @@ Strokes smoothed(const Strokes &strokes)
     return out;
 }
 
+namespace
+{
+void keepCorners(const Stroke &stroke, qsizetype first, qsizetype last, double tolerance, int depth,
+                 QList<bool> &kept)
+{
+    if (depth <= 0 || last - first < 2)
+        return;
+    const QPointF a = stroke.at(first), b = stroke.at(last);
+    const QPointF d = b - a;
+    const double chord = std::hypot(d.x(), d.y());
+    qsizetype farthest = -1;
+    double most = -1;
+    for (qsizetype i = first + 1; i < last; ++i) {
+        const QPointF p = stroke.at(i) - a;
+        // Away from the chord, or from its first point where the ends meet.
+        const double away =
+            chord > 0 ? std::abs(d.x() * p.y() - d.y() * p.x()) / chord : std::hypot(p.x(), p.y());
+        if (away > most) {
+            most = away;
+            farthest = i;
+        }
+    }
+    if (most <= tolerance)
+        return;
+    kept[farthest] = true;
+    keepCorners(stroke, first, farthest, tolerance, depth - 1, kept);
+    keepCorners(stroke, farthest, last, tolerance, depth - 1, kept);
+}
+} // namespace
+
+Strokes corners(const Strokes &strokes, double tolerance, int depth)
+{
+    Strokes out;
+    for (const Stroke &stroke : strokes) {
+        QList<bool> kept(stroke.size(), false);
+        kept.first() = kept.last() = true;
+        keepCorners(stroke, 0, stroke.size() - 1, tolerance, depth, kept);
+        Stroke reduced;
+        for (qsizetype i = 0; i < stroke.size(); ++i) {
+            if (kept.at(i))
+                reduced.append(stroke.at(i));
+        }
+        out.append(reduced);
+    }
+    return out;
+}
+
 Strokes joinedAtTouchingEnds(const Strokes &strokes, double gap)
 {
     Strokes out;

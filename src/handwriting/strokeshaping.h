@@ -26,6 +26,13 @@ Strokes fitToBox(const Strokes &strokes, double margin);
 Strokes resampled(const Strokes &strokes, double step);
 Strokes smoothed(const Strokes &strokes);
 
+// Of each stroke only its ends and its corners: the point farthest from the line between the
+// ends when it lies more than `tolerance` away from it, then the same on either side, `depth`
+// times at most. It is the splitting zinnia does to find a stroke's corners; done first with a
+// tolerance a little under zinnia's, it leaves zinnia the same corners to find among far fewer
+// points, and bounds how deep zinnia goes (zinnia's own bookkeeping doubles with each level).
+Strokes corners(const Strokes &strokes, double tolerance, int depth);
+
 // Each stroke that starts where the one before it ended (within `gap` units) is joined to it:
 // the same character written with a pen that did not leave the paper.
 Strokes joinedAtTouchingEnds(const Strokes &strokes, double gap);

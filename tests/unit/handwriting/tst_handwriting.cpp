@@ -112,6 +112,12 @@ void TestHandwriting::hostileStrokes_data()
     Stroke tenThousand;
     for (int i = 0; i < 10000; ++i)
         tenThousand.append({50 + 40 * std::cos(i * 0.01), 50 + 40 * std::sin(i * 0.013)});
+    // Every turn a corner inside the last: a split inside a split, as deep as the points go.
+    Stroke spiral;
+    for (int i = 0; i < 4000; ++i) {
+        const double r = 1 + i * 0.05, angle = i * 0.2;
+        spiral.append({r * std::cos(angle), r * std::sin(angle)});
+    }
     Strokes manyStrokes;
     for (int i = 0; i < 1000; ++i)
         manyStrokes.append({{double(i % 30), double(i / 30)}});
@@ -121,6 +127,7 @@ void TestHandwriting::hostileStrokes_data()
     QTest::newRow("one point") << Strokes{{{5, 5}}} << true;
     QTest::newRow("one point, many times") << Strokes{Stroke(500, QPointF(3, 3))} << true;
     QTest::newRow("10,000 points") << Strokes{tenThousand} << true;
+    QTest::newRow("a spiral of 127 turns") << Strokes{spiral} << true;
     QTest::newRow("1,000 strokes") << manyStrokes << false;
     QTest::newRow("NaN only") << Strokes{{{nan, nan}, {nan, 1}}} << false;
     QTest::newRow("NaN among points") << Strokes{{{12, 45}, {nan, 45}, {88, 44}}} << true;
