@@ -24,7 +24,7 @@ QLabel#status { color: #8c8070; background: transparent; }
 )";
 
 constexpr int kPadLeft = 24, kPadTop = 50, kPadSide = 300;
-constexpr int kCellLeft = 344, kCellTop = 50, kCell = 52, kCellGap = 10;
+constexpr int kCellLeft = 352, kCellTop = 50, kCell = 52, kCellGap = 8;
 } // namespace
 
 HandwritingWindow::HandwritingWindow(WindowRegistry &registry)
