@@ -4,6 +4,7 @@
 #include "clilog.h"
 #include "datafault.h"
 #include "datapaths.h"
+#include "datastamp.h"
 #include "dictionarydb.h"
 #include "settings.h"
 
@@ -121,6 +122,21 @@ void printAnswer(const CliCall &call, const CliAnswer &answer)
         err() << readableLines(answer.message()).simplified() << "\n";
         err().flush();
     }
+}
+
+void printVersion()
+{
+    out() << "yanlan-cli " << YANLAN_VERSION << "\n";
+    DictionaryDb db;
+    const QString path = dataFilePath(QStringLiteral("data.db"));
+    if (db.open(path, Settings::databasePassword()) != DictionaryDb::OpenStatus::Ok) {
+        out() << "词典数据：无法读取（" << path << "）\n";
+    } else if (const auto stamp = readDataStamp(db)) {
+        out() << "词典数据：" << stamp->built << " 生成，摘要 " << stamp->digest << "\n";
+    } else {
+        out() << "词典数据：未记录生成日期\n";
+    }
+    out().flush();
 }
 
 int usageError(const CliCall &call, const QString &message)

@@ -53,6 +53,9 @@ QTextStream &err();
 
 void printAnswer(const CliCall &call, const CliAnswer &answer);
 
+// The program's version, and the date and digest of the data.db it reads.
+void printVersion();
+
 // A usage error: its message and a hint on standard error (and with --json an "error" answer on
 // standard output); the status 2.
 int usageError(const CliCall &call, const QString &message);

@@ -26,8 +26,7 @@ int main(int argc, char *argv[])
         out().flush();
         return ExitFound;
     case CliCall::Action::Version:
-        out() << "yanlan-cli " << YANLAN_VERSION << "\n";
-        out().flush();
+        printVersion();
         return ExitFound;
     case CliCall::Action::UsageError:
         return usageError(call, call.error);

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void annotation();
     void nothingFoundAndUsageErrors_data();
     void nothingFoundAndUsageErrors();
+    void versionNamesTheData();
 };
 
 void TestCli::characterEntry()
@@ -260,6 +261,16 @@ void TestCli::nothingFoundAndUsageErrors()
     QVERIFY2(r.err.contains(stderrHolds), qPrintable(r.err));
     if (exitCode == 1) // one line
         QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+}
+
+// The build records when the data was made and a digest of its inputs; --version shows both.
+void TestCli::versionNamesTheData()
+{
+    const Run r = cli({QStringLiteral("--version")});
+    QCOMPARE(r.exitCode, 0);
+    static const QRegularExpression stamp(
+        QStringLiteral("词典数据：\\d{4}-\\d\\d-\\d\\dT[\\d:]+Z 生成，摘要 [0-9a-f]{16}\n"));
+    QVERIFY2(stamp.match(r.out).hasMatch(), qPrintable(r.out));
 }
 
 QTEST_GUILESS_MAIN(TestCli)
