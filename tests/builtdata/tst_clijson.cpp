@@ -162,6 +162,7 @@ void TestCliJson::answersMatchTheReadme_data()
     row("zi 𠀀", "refused");
     row("zi -", "empty", "\n");
     row("zi --next 好", "found");
+    row("zi --previous 吖", "edge"); // the first record
     row("zi --bogus 好", "error");
     row("zi 好", "dataUnreadable", "", true);
     row("py 银行", "found");
@@ -229,7 +230,7 @@ void TestCliJson::answersMatchTheReadme()
     for (auto it = row->fields.begin(); it != row->fields.end(); ++it) {
         const QJsonValue v = o[it.key()];
         if (it.value() == QLatin1String("number")) {
-            QVERIFY2(v.isDouble(), qPrintable(it.key()));
+            QVERIFY2(v.isDouble() || v.isNull(), qPrintable(it.key()));
         } else if (it.value() == QLatin1String("list")) {
             QVERIFY2(v.isArray() && !v.toArray().isEmpty(), qPrintable(it.key()));
             for (const QJsonValue &item : v.toArray())

@@ -120,7 +120,7 @@ void TestCliArguments::commandLines_data()
         "error 选项 --next 须写在命令之后");
     row("unknown option before the command", words("--bogus zi 好"), "error 未知选项 --bogus");
     row("flag with a value", words("zi --next=1 好"), "error 选项 --next 不带值");
-    row("--json with a value", words("--json=yes zi 好"), "error 选项 --json 不带值");
+    row("--json with a value", words("--json=yes zi 好"), "json error 选项 --json 不带值");
     row("value missing", words("zhuyin 好 --window"), "error 选项 --window zi|ci|cy 需要一个值");
     row("value not a choice", words("zhuyin --window xx 好"), "error --window 只能是 zi、ci、cy");
     row("scope out of range", words("qw --scope 4 天"), "error --scope 只能是 1、2、3");
