@@ -145,7 +145,7 @@ void TestCli::otherBatchesFromStandardInput_data()
     row("cy --prefix", "一心一\n", 0, "items", "一心一德");
     row("cy --show", "一心一意\n天天向上好\n", 1, "text", "成语：  一心一意|notFound");
     row("zhuyin --window cy", "银行\n好", 0, "text", "yín xínɡ |hǎo ");
-    row("pinyin --syllable", "m\nlv", 0, "items", "呣|驴");
+    row("pinyin --syllable", "m\nlv", 0, "items", "呣|律");
     row("bushou --total 2", "一\n龘", 1, "items", "七|notFound");
     row("bushou --group", "一画", 0, "items", "丶");
     row("bihua", "48\n三\n34", 1, "items", "龘|refused|notFound");

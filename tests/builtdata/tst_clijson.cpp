@@ -112,9 +112,12 @@ Run cli(const QString &program, const QStringList &args, const QByteArray &input
             QString::fromUtf8(p.readAllStandardError())};
 }
 
+// The words of a command line; "" is an empty word.
 QStringList words(const char *text)
 {
-    return QString::fromUtf8(text).split(u' ', Qt::SkipEmptyParts);
+    QStringList out = QString::fromUtf8(text).split(u' ', Qt::SkipEmptyParts);
+    out.replaceInStrings(QRegularExpression(QStringLiteral("^\"\"$")), QString());
+    return out;
 }
 
 } // namespace
@@ -160,7 +163,7 @@ void TestCliJson::answersMatchTheReadme_data()
     row("zi 好", "found");
     row("zi \xef\xa8\x8c", "notFound"); // U+FA0C: in the code page, not in the dictionary
     row("zi 𠀀", "refused");
-    row("zi -", "empty", "\n");
+    row("zi \"\"", "empty");
     row("zi --next 好", "found");
     row("zi --previous 吖", "edge"); // the first record
     row("zi --bogus 好", "error");
