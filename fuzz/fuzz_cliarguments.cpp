@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const CliCommand *c = call.command;
     check(c && c == cliCommand(c->name) && c->run);
-    check(call.operands.size() == c->operands);
+    check(call.operands.size() == c->operands || (c->operands == 0 && call.readsStandardInput()));
     if (c->countOperand && !call.readsStandardInput())
         check(isStrokeCount(call.operands.first()));
     for (const QString &flag : call.flags) {

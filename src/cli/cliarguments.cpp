@@ -163,6 +163,16 @@ const QList<CliCommand> &cliCommands()
         c.countOperand = true;
         c.run = &CliRunner::bihua;
         add(c);
+
+        c = {};
+        c.name = QStringLiteral("shouxie");
+        c.operand = QStringLiteral("笔画");
+        c.summary =
+            QStringLiteral("手写查字：从标准输入读笔画（JSON：[[[x,y],…],…]，x 向右，y 向下），"
+                           "列出最像的字；- 每行一个字的笔画");
+        c.operands = 0;
+        c.run = &CliRunner::shouxie;
+        add(c);
         return list;
     }();
     return commands;
@@ -204,6 +214,8 @@ QString CliCommand::synopsis() const
     }
     for (int i = 0; i < operands; ++i)
         parts << operand + QStringLiteral("|-");
+    if (operands == 0)
+        parts << QStringLiteral("[-]");
     return parts.join(QLatin1Char(' '));
 }
 
@@ -330,7 +342,10 @@ CliCall parseCliArguments(const QStringList &args)
                 break;
             }
         }
-        if (error.isEmpty() && call.operands.size() != c.operands) {
+        const bool lines = c.operands == 0 && call.readsStandardInput();
+        if (error.isEmpty() && c.operands == 0 && !call.operands.isEmpty() && !lines) {
+            error = QStringLiteral("%1 不带参数：%2从标准输入读").arg(c.name, c.operand);
+        } else if (error.isEmpty() && !lines && call.operands.size() != c.operands) {
             error =
                 QStringLiteral("%1 需要一个%2，或用 - 从标准输入每行读一个").arg(c.name, c.operand);
         } else if (error.isEmpty() && c.countOperand && !call.readsStandardInput() &&

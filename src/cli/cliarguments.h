@@ -39,6 +39,7 @@ public:
     virtual int pinyin(const CliCall &call) = 0;
     virtual int bushou(const CliCall &call) = 0;
     virtual int bihua(const CliCall &call) = 0;
+    virtual int shouxie(const CliCall &call) = 0;
 };
 
 // One option of a command: a flag ("--next"), or an option with a value ("--window zi|ci|cy",

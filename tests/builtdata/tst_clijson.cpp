@@ -1,10 +1,12 @@
 // Every command's --json answers against the README's table of commands, fields and statuses:
 // each answer is one object with exactly the fields the table gives its command and status, of
 // the kinds it says. Found, not found, refused, empty, at the edge, a usage error, and data.db
-// missing (from a copy of the program that has none beside it), on the built data.
+// missing (from a copy of the program that has none beside it, nor a handwriting model), on the
+// built data.
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -98,11 +100,14 @@ struct Run {
     QString out, err;
 };
 
-Run cli(const QString &program, const QStringList &args, const QByteArray &input)
+Run cli(const QString &program, const QStringList &args, const QByteArray &input, bool withoutData)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("YANLAN_DATA_DIR"));
+    if (withoutData) // the handwriting model is data too
+        env.insert(QStringLiteral("YANLAN_HANDWRITING_MODEL"),
+                   QFileInfo(program).dir().filePath(QStringLiteral("handwriting.model")));
     p.setProcessEnvironment(env);
     p.start(program, args);
     p.write(input);
@@ -200,6 +205,11 @@ void TestCliJson::answersMatchTheReadme_data()
     row("bihua 34", "notFound");
     row("bihua -", "refused", "三\n");
     row("bihua 48", "found", "", true);
+    const char *const shi = "[[[24,90],[176,88]],[[100,20],[100,184]]]\n";
+    row("shouxie", "found", shi);
+    row("shouxie", "notFound", "[]");
+    row("shouxie -", "refused", "十\n");
+    row("shouxie", "dataUnreadable", shi, true);
 }
 
 void TestCliJson::answersMatchTheReadme()
@@ -209,7 +219,7 @@ void TestCliJson::answersMatchTheReadme()
     QFETCH(QString, status);
     QFETCH(bool, withoutData);
     const Run r = cli(withoutData ? m_bareProgram : QStringLiteral(YANLAN_CLI),
-                      QStringList{QStringLiteral("--json")} + args, input);
+                      QStringList{QStringLiteral("--json")} + args, input, withoutData);
     const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().startsWith(QLatin1String("{\"status\":")), qPrintable(lines.first()));

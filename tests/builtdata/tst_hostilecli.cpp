@@ -52,7 +52,8 @@ QList<QStringList> commandForms()
                                "bushou --residual 3",
                                "bushou --total 6",
                                "bushou --group",
-                               "bihua"};
+                               "bihua",
+                               "shouxie"};
     QList<QStringList> list;
     for (const char *form : all)
         list << QString::fromLatin1(form).split(QLatin1Char(' '));

@@ -77,6 +77,8 @@ void TestCliArguments::commandLines_data()
     row("flag that turns the operand into a group", words("bushou --group 三画"),
         "bushou --group 「三画」");
     row("stroke count", words("bihua 48"), "bihua 「48」");
+    row("standard input whole", words("shouxie --json"), "json shouxie");
+    row("standard input a line at a time", words("shouxie -"), "shouxie 「-」");
     // "-" is standard input; "--" ends the options.
     row("- is an operand", words("zi - --next"), "zi --next 「-」");
     row("-- makes an option an operand", words("ci -- --show"), "ci 「--show」");
@@ -135,6 +137,8 @@ void TestCliArguments::commandLines_data()
     row("two operands", words("bihua 1 2"),
         "error bihua 需要一个笔画数，或用 - 从标准输入每行读一个");
     row("operand not a count", words("bihua 三"), "error bihua 的笔画数须是一个数，如 3");
+    row("operand where standard input is read", words("shouxie 十"),
+        "error shouxie 不带参数：笔画从标准输入读");
     row("flag without the operand", words("pinyin --syllable"),
         "error pinyin 需要一个声母，或用 - 从标准输入每行读一个");
 }
