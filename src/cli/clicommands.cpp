@@ -255,9 +255,7 @@ int runZhuyin(const CliOptions &options, QStringList args)
             : (window == QLatin1String("ci") ? AnnotationVariant::WordWindow
                                              : AnnotationVariant::IdiomWindow);
     const QString text =
-        annotateText(source, variant, Embedded::characterReadings(),
-                     variant != AnnotationVariant::IdiomWindow ? Embedded::polyphonicWords()
-                                                               : QString())
+        annotateText(source, variant, Embedded::characterReadings(), Embedded::polyphonicWords())
             .value_or(QString());
     const bool found = !text.trimmed().isEmpty();
     printText(options, QStringLiteral("text"), text, found);
