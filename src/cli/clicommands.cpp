@@ -4,6 +4,7 @@
 #include "characterlookup.h"
 #include "datapaths.h"
 #include "embeddedtables.h"
+#include "handwritingcommand.h"
 #include "indexcommands.h"
 #include "navigation.h"
 #include "readings.h"
@@ -290,6 +291,10 @@ const QList<CliCommand> &cliCommands()
          "bushou --group 三画：一组部首",
          runRadicalIndex},
         {"bihua", "bihua N                       笔画查字：总笔画为 N 的字", runStrokeIndex},
+        {"shouxie",
+         "shouxie < 笔画.json            手写查字：从标准输入读笔画 [[[x,y],…],…]，"
+         "列出最像的字",
+         runHandwriting},
     };
     return commands;
 }

@@ -79,14 +79,19 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
     connect(addButton(ControlNames::searchButton, QStringLiteral("查"), {119, 95, 21, 24}),
             &QPushButton::clicked, this, [this] { lookUp(LookupProfile::characterWindow()); });
     WindowRegistry *r = &this->registry();
+    // "手写" stands beside "查": both take a character to look up; the three indexes follow,
+    // each a little narrower than before so that the row still ends where the frames below do.
+    connect(addButton(ControlNames::Characters::handwriting, QStringLiteral("手写"),
+                      {140, 95, 30, 24}),
+            &QPushButton::clicked, this, [r] { r->showModal(WindowNames::handwriting); });
     connect(addButton(ControlNames::Characters::pinyinIndex, QStringLiteral("拼音查字"),
-                      {140, 95, 60, 24}),
+                      {169, 95, 53, 24}),
             &QPushButton::clicked, this, [r] { r->showModal(WindowNames::pinyinIndex); });
     connect(addButton(ControlNames::Characters::radicalIndex, QStringLiteral("部首查字"),
-                      {199, 95, 60, 24}),
+                      {221, 95, 53, 24}),
             &QPushButton::clicked, this, [r] { r->showModal(WindowNames::radicalIndex); });
     connect(addButton(ControlNames::Characters::strokeIndex, QStringLiteral("笔画查字"),
-                      {258, 95, 63, 24}),
+                      {273, 95, 53, 24}),
             &QPushButton::clicked, this, [r] { r->showModal(WindowNames::strokeIndex); });
     connect(addButton(ControlNames::Characters::relatedWords, QStringLiteral("查看相关词语"),
                       {61, 143, 114, 29}),

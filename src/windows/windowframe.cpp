@@ -51,6 +51,8 @@ const Row kRows[] = {
      true,  false, T::Click, T::Click,        A::Unload},
     {&WindowNames::strokeIndex,  "笔画查字",         695, 505, "bh",   "label1", {665, 8, 21, 19}, "Image3", {664, 7, 21, 21},
      true,  false, T::Click, T::Click,        A::Unload},
+    {&WindowNames::handwriting,  "手写",          480, 404, "shouxie", "label1", {450, 8, 21, 19}, "Image3", {449, 7, 21, 21},
+     true,  false, T::Click, T::Click,        A::Unload},
     {&WindowNames::fullText,  "全文检索",         696, 502, "qwjs", "Image1", {666, 6, 23, 21}, "Image3", {666, 7, 21, 21},
      false, false, T::Click, T::Click,        A::Unload},
     {&WindowNames::appendix,  "附录",             695, 504, "page", "label2", {665, 8, 20, 19}, "Image3", {664, 7, 21, 21},

@@ -14,10 +14,12 @@ struct Run {
     QString err;
 };
 
-Run cli(const QStringList &args)
+Run cli(const QStringList &args, const QByteArray &input = QByteArray())
 {
     QProcess p;
     p.start(QStringLiteral(YANLAN_CLI), args);
+    p.write(input);
+    p.closeWriteChannel();
     p.waitForFinished(30000);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
@@ -40,6 +42,8 @@ private Q_SLOTS:
     void json();
     void emptyAndUsage_data();
     void emptyAndUsage();
+    void handwriting_data();
+    void handwriting();
 };
 
 // The items as a reader sees them in the windows, in their order (the built tables').
@@ -147,6 +151,48 @@ void TestCliIndex::emptyAndUsage()
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY(r.out.isEmpty());
     QCOMPARE(r.err.isEmpty(), exitCode == 1);
+}
+
+// 十 written on a screen 200 pixels high; a line of candidates, or a usage error for what is not
+// strokes.
+void TestCliIndex::handwriting_data()
+{
+    const QByteArray shi = "[[[24,90],[70,90],[120,88],[176,88]],[[100,20],[100,70],[100,184]]]";
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("first"); // the first candidate; empty: nothing on standard output
+    QTest::newRow("十") << words("shouxie") << shi << 0 << QStringLiteral("十");
+    QTest::newRow("十 from -") << words("shouxie -") << shi << 0 << QStringLiteral("十");
+    QTest::newRow("十 as JSON") << words("--json shouxie") << shi << 0 << QStringLiteral("十");
+    QTest::newRow("no strokes") << words("shouxie") << QByteArray("[]") << 1 << QString();
+    QTest::newRow("no strokes as JSON")
+        << words("--json shouxie") << QByteArray("[]") << 1 << QString();
+    QTest::newRow("not JSON") << words("shouxie") << QByteArray("十") << 2 << QString();
+    QTest::newRow("not strokes") << words("shouxie") << QByteArray("[[1,2]]") << 2 << QString();
+    QTest::newRow("nothing") << words("shouxie") << QByteArray() << 2 << QString();
+    QTest::newRow("an argument") << words("shouxie 十") << shi << 2 << QString();
+}
+
+void TestCliIndex::handwriting()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(int, exitCode);
+    QFETCH(QString, first);
+    const Run r = cli(args, input);
+    QCOMPARE(r.exitCode, exitCode);
+    QCOMPARE(r.err.isEmpty(), exitCode != 2);
+    if (args.contains(QStringLiteral("--json")) && exitCode != 2) {
+        const QJsonArray items = QJsonDocument::fromJson(r.out.toUtf8())[u"items"].toArray();
+        QCOMPARE(items.isEmpty(), first.isEmpty());
+        QCOMPARE(items.isEmpty() ? QString() : items.first().toString(), first);
+        return;
+    }
+    const QStringList candidates = r.out.trimmed().split(u' ', Qt::SkipEmptyParts);
+    QCOMPARE(candidates.value(0), first);
+    QVERIFY(candidates.size() <= 10);
+    QCOMPARE(r.out.count(u'\n'), first.isEmpty() ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(TestCliIndex)

@@ -41,7 +41,8 @@ QList<QStringList> commands()
                                "pinyin",
                                "pinyin --syllable",
                                "bushou",
-                               "bihua"};
+                               "bihua",
+                               "shouxie"};
     QList<QStringList> list;
     for (const char *command : all)
         list << QString::fromLatin1(command).split(QLatin1Char(' '));
@@ -125,6 +126,10 @@ void TestHostileCli::standardInputTakesWhatArgumentsCannot_data()
                 << QString::fromLatin1(batch).split(QLatin1Char(' ')) << h.text.toUtf8();
         }
     }
+    // Strokes are read whole as JSON: text of any kind is refused with a word.
+    for (const HostileInput &h : hostileInputs())
+        QTest::addRow("shouxie: %s", h.name)
+            << QStringList{QStringLiteral("shouxie")} << h.text.toUtf8();
     for (const QString &window :
          {QStringLiteral("zi"), QStringLiteral("ci"), QStringLiteral("cy")}) {
         for (const HostileInput &h : hostileInputs()) {
