@@ -156,8 +156,7 @@ int TerminalCommands::zhuyin(const CliCall &call)
                                           ? AnnotationVariant::IdiomWindow
                                           : AnnotationVariant::CharacterWindow;
     const QString readings = Embedded::characterReadings();
-    const QString words =
-        variant != AnnotationVariant::IdiomWindow ? Embedded::polyphonicWords() : QString();
+    const QString words = Embedded::polyphonicWords();
     return answerQueries(call, [&](const QString &source) {
         if (source.trimmed().isEmpty())
             return CliAnswer::empty(QStringLiteral("没有要注音的文字"));

@@ -78,6 +78,7 @@ inline const QString progress = QStringLiteral("picProgress");
 inline const QString progressFill = QStringLiteral("picFill");
 inline const QString note = QStringLiteral("Label1");
 inline const QString view = QStringLiteral("text2");
+inline const QString foundCount = QStringLiteral("foundCount"); // "共找到 12 个词语"
 // The scope, 0 … 2: "1/3数据", "2/3数据", "全部数据".
 inline QString scope(int i)
 {

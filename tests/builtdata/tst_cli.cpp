@@ -209,8 +209,8 @@ void TestCli::annotation()
     QCOMPARE(json(r)[QStringLiteral("text")].toString(),
              QStringLiteral("yín hánɡ hěn hǎo 。 ") + cr + QStringLiteral("银   行  很  好  。 ") +
                  cr);
-    // The word window reads words as the character window does, the idiom window character by
-    // character; the text comes from standard input.
+    // The word and idiom windows read words as the character window does; the text comes from
+    // standard input.
     r = cli({QStringLiteral("zhuyin"), QStringLiteral("--window"), QStringLiteral("ci"),
              QStringLiteral("-")},
             QStringLiteral("银行").toUtf8());
@@ -218,7 +218,7 @@ void TestCli::annotation()
     QCOMPARE(r.out, QStringLiteral("yín hánɡ \n银   行  \n"));
     r = cli({QStringLiteral("zhuyin"), QStringLiteral("--window"), QStringLiteral("cy"),
              QStringLiteral("银行")});
-    QCOMPARE(r.out, QStringLiteral("yín xínɡ \n银   行  \n"));
+    QCOMPARE(r.out, QStringLiteral("yín hánɡ \n银   行  \n"));
 }
 
 void TestCli::nothingFoundAndUsageErrors_data()
@@ -238,7 +238,7 @@ void TestCli::nothingFoundAndUsageErrors_data()
         << QStringLiteral("不查“𠀀”：它不在字典所用的 GBK 字符集里\n");
     QTest::newRow("not in the dictionary")
         << QStringList{QStringLiteral("zi"), QString(QChar(0xfa0c))} << 1
-        << QStringLiteral("没有找你所要查找的字！");
+        << QStringLiteral("没有找到你所要查找的字！");
     QTest::newRow("no command") << QStringList() << 2 << QStringLiteral("缺少命令");
     QTest::newRow("unknown command")
         << QStringList{QStringLiteral("zz")} << 2 << QStringLiteral("未知命令");
