@@ -4,6 +4,7 @@
 #include "characterwindow.h"
 #include "fulltextwindow.h"
 #include "helpwindow.h"
+#include "historywindow.h"
 #include "idiomwindow.h"
 #include "launcherwindow.h"
 #include "objectnames.h"
@@ -13,6 +14,7 @@
 #include "splashwindow.h"
 #include "strokeindexwindow.h"
 #include "windowregistry.h"
+#include "wordlistwindow.h"
 #include "wordwindow.h"
 
 void registerProgramWindows(WindowRegistry &registry)
@@ -40,4 +42,8 @@ void registerProgramWindows(WindowRegistry &registry)
                             [](WindowRegistry &r) { return new RadicalIndexWindow(r); });
     registry.registerWindow(WindowNames::strokeIndex,
                             [](WindowRegistry &r) { return new StrokeIndexWindow(r); });
+    registry.registerWindow(WindowNames::history,
+                            [](WindowRegistry &r) { return new HistoryWindow(r); });
+    registry.registerWindow(WindowNames::wordList,
+                            [](WindowRegistry &r) { return new WordListWindow(r); });
 }

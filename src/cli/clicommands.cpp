@@ -8,6 +8,7 @@
 #include "navigation.h"
 #include "readings.h"
 #include "settings.h"
+#include "usercommands.h"
 #include "wordcommands.h"
 
 #include <QFile>
@@ -292,6 +293,11 @@ const QList<CliCommand> &cliCommands()
          "bushou --group 三画：一组部首",
          runRadicalIndex},
         {"bihua", "bihua N                       笔画查字：总笔画为 N 的字", runStrokeIndex},
+        {"history", "history [--limit N]           查询历史，最近的在前", runHistory},
+        {"wordlist",
+         "wordlist list|add 词语|remove 词语|export 文件|import 文件   生词本（文件为 - "
+         "时用标准输入输出；CSV，可导入 Anki）",
+         runWordList},
     };
     return commands;
 }

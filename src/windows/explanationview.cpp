@@ -111,6 +111,7 @@ void ExplanationView::setEntryText(const QString &text)
 {
     if (m_entryFont == QFont())
         m_entryFont = font();
+    m_annotatedText.reset();
     setLineWrapMode(QTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The Song face's own leading is tight for Chinese text; give the lines some air.
@@ -121,6 +122,7 @@ void ExplanationView::setAnnotatedText(const QString &text)
 {
     if (m_entryFont == QFont())
         m_entryFont = font();
+    m_annotatedText = text;
     // A pair of lines never wraps: the view scrolls sideways where a pair is wider than it.
     setLineWrapMode(QTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -159,6 +161,21 @@ void ExplanationView::setSpacedText(const QString &text, int lineHeight)
     spacing.setLineHeight(lineHeight, QTextBlockFormat::ProportionalHeight);
     all.mergeBlockFormat(spacing);
     moveCursor(QTextCursor::Start);
+}
+
+void ExplanationView::setTextPointSize(qreal points)
+{
+    if (m_entryFont == QFont())
+        m_entryFont = font();
+    if (m_ownPointSize <= 0)
+        m_ownPointSize = m_entryFont.pointSizeF();
+    m_entryFont.setPointSizeF(points > 0 ? points : m_ownPointSize);
+    // The syllables of an annotation are placed by the widths of the letters at the old size.
+    if (m_annotatedText) {
+        setAnnotatedText(*m_annotatedText);
+        return;
+    }
+    document()->setDefaultFont(m_entryFont);
 }
 
 QChar ExplanationView::characterAt(int position) const

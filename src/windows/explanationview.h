@@ -2,6 +2,8 @@
 
 #include <QTextEdit>
 
+#include <optional>
+
 // The rich-text view of an entry: plain text that the reader can select but not change. A
 // double-click selects as usual, then reports the position of the character under the pointer
 // (the start of the selection when the pointer is on no character). Chinese text has no blanks
@@ -22,6 +24,11 @@ public:
     // The next entry is set as plain text again.
     void setAnnotatedText(const QString &text);
 
+    // The size of the text in points, the view's own font size for 0. What is on show stays, set
+    // again at the new size.
+    void setTextPointSize(qreal points);
+    qreal textPointSize() const { return entryFont().pointSizeF(); }
+
     // The character at a position of the document, or a null character past its end.
     QChar characterAt(int position) const;
 
@@ -33,6 +40,10 @@ protected:
 
 private:
     void setSpacedText(const QString &text, int lineHeight);
+    QFont entryFont() const { return m_entryFont == QFont() ? font() : m_entryFont; }
 
     QFont m_entryFont;
+    qreal m_ownPointSize = 0;
+    // The annotation on show, laid out again when the size changes.
+    std::optional<QString> m_annotatedText;
 };

@@ -11,6 +11,7 @@
 #include "paperstyle.h"
 #include "picturebox.h"
 #include "settings.h"
+#include "userfiles.h"
 #include "windowregistry.h"
 #include "wordlistmodel.h"
 
@@ -232,6 +233,8 @@ void FullTextWindow::showItem(int row)
     if (word.isEmpty())
         return;
     m_view->setEntryText(fullTextEntryText(m_detailDb, word, Settings::wordKeys()));
+    if (UserFiles *files = registry().services().userFiles)
+        files->history().record(word, HistoryEntry::Kind::Word);
     // The first occurrence of what the search box holds now goes red.
     const QString needle = m_searchBox->text();
     const qsizetype at = needle.isEmpty() ? -1 : m_view->toPlainText().indexOf(needle);

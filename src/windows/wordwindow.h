@@ -15,6 +15,9 @@ public:
     explicit WordWindow(WindowRegistry &registry);
 
     bool isWorking() const override;
+    // An exact search, whatever mode was chosen.
+    void lookUpAsTyped(const QString &text) override;
+    bool showStoredEntry(const QString &text) override;
 
 protected:
     void load() override;
