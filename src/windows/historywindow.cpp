@@ -4,6 +4,7 @@
 #include "lookuprouter.h"
 #include "objectnames.h"
 #include "paperstyle.h"
+#include "picturebox.h"
 #include "userfiles.h"
 #include "windowregistry.h"
 

@@ -8,6 +8,7 @@
 #include "wordlistmodel.h"
 
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 

@@ -5,6 +5,7 @@
 #include "messages.h"
 #include "objectnames.h"
 #include "paperstyle.h"
+#include "picturebox.h"
 #include "userfiles.h"
 #include "windowregistry.h"
 #include "wordlistcsv.h"

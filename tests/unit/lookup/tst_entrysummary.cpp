@@ -6,17 +6,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace
-{
-QStringList strings(std::initializer_list<const char *> items)
-{
-    QStringList list;
-    for (const char *item : items)
-        list.append(QString::fromUtf8(item));
-    return list;
-}
-} // namespace
-
 // What the selection pop-up, the word list and the hand-off know of an entry without its window:
 // the longest word at the start of a text, which window an entry opens in, its reading and first
 // sense.
