@@ -12,6 +12,7 @@
 #include "programwindows.h"
 #include "selectionlookup.h"
 #include "qtspeech.h"
+#include "qttranslations.h"
 #include "skinnedwindow.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ Program::Program(Messages *messages, std::function<std::unique_ptr<Speech>()> ma
         m_messages = messages;
     QApplication::setQuitOnLastWindowClosed(false);
     installProgramFonts();
+    installQtTranslations();
     WindowServices services;
     services.messages = m_messages;
     services.addresses = &m_addresses;

@@ -3,6 +3,7 @@
 #include "appendixwindow.h"
 #include "characterwindow.h"
 #include "fulltextwindow.h"
+#include "handwritingwindow.h"
 #include "helpwindow.h"
 #include "historywindow.h"
 #include "idiomwindow.h"
@@ -46,4 +47,6 @@ void registerProgramWindows(WindowRegistry &registry)
                             [](WindowRegistry &r) { return new HistoryWindow(r); });
     registry.registerWindow(WindowNames::wordList,
                             [](WindowRegistry &r) { return new WordListWindow(r); });
+    registry.registerWindow(WindowNames::handwriting,
+                            [](WindowRegistry &r) { return new HandwritingWindow(r); });
 }
