@@ -269,13 +269,13 @@ def is_translated(text):
                 or re.search(r"的事务(?![所局])", text))
 
 
-GARBLE = re.compile(r"[\u2500-\u257f\u3040-\u30ff\ue000-\uf8ff\ufffd]|"
-                    r"(?<![0-9A-Za-z])[0-9a-f]{4}(?=[\uff01-\uff5e⑴-⒇⒈-⒛])")
+GARBLE = re.compile(r"[\u2501-\u257f\u3040-\u30fa\u30fc-\u30ff\ue000-\uf8ff\ufffd\u2474-\u249b]|"
+                    r"(?<![0-9A-Za-z])(?=[0-9]*[a-f])[0-9a-f]{4}(?=[\uff01-\uff07\uff0a-\uff5e])")
 # A "?" that stands for a lost character: inside Chinese text, not after a question word and
 # not an unknown year ("（?-192）").
 QUESTION_WORDS = "吗呢乎耶哉欤么何谁哪怎几啥甚孰奚焉岂安否"
 LOST = re.compile(r"(?<=[\u4e00-\u9fff“‘（])\?(?=[\u4e00-\u9fff”’])|"
-                  r"(?<=[“‘（])\?|\?(?=[”’])")
+                  r"(?<=[“‘（])\?(?![0-9\-－—])|\?(?=[”’])")
 
 
 def lost_character_marks(text):
@@ -304,14 +304,38 @@ ABBREVIATIONS = {"hiv", "dna", "rna", "cpu", "atm", "ufo", "gdp", "wto", "vip", 
 LETTER_WORDS = re.compile(r"(?<![A-Za-z])([a-z])(?=射线|光|型|超|股|染色体|字形|形|轴|粒子|介子)")
 
 
+CHEMISTRY = re.compile(r"化学|分子|原子|元素|化合|氧化|硫化|氯化|碳化|溶液|离子|晶体|矿物|金属|"
+                       r"气体|维生素|[酸碱盐氢氧氮碳硫磷钠钾钙镁铁铜锌铝硅钡银锰铅汞]")
+ELEMENT = re.compile("|".join(sorted((e.lower() for e in ELEMENTS), key=len, reverse=True)))
+
+
+def element_count(token):
+    """How many element symbols the token is made of, digits between; 0 if it is none."""
+    m = re.fullmatch(r"(?:(%s)\d*)+" % ELEMENT.pattern, token)
+    if not m:
+        return 0
+    return len(re.findall(r"[a-z]+", token))
+
+
 def lower_case_formulas(text):
     n = 0
-    for m in FORMULA.finditer(text):
+    chemistry = bool(CHEMISTRY.search(text))
+    for m in re.finditer(r"(?<![A-Za-z0-9.·\-])[a-z][a-z0-9]*(?![A-Za-z0-9\-])", text):
         token = m.group(0)
-        if any(c.isdigit() for c in token) and any(c.isalpha() for c in token):
-            n += 1
-    for m in re.finditer(r"(?<![A-Za-z])([a-z]{2,4})(?![A-Za-z])", text):
-        if m.group(1) in ABBREVIATIONS and HAN.search(text[max(0, m.start() - 1):m.end() + 1]):
+        prev = text[m.start() - 1:m.start()]
+        nxt = text[m.end():m.end() + 1]
+        if token in ABBREVIATIONS:
+            if HAN.search(prev + nxt):
+                n += 1
+            continue
+        digits = any(c.isdigit() for c in token)
+        if re.fullmatch(r"[b-f][0-9a-f]{3}", token) or not digits or "=" in prev + nxt \
+                or "+" in prev + nxt:
+            continue
+        # Letter groups: "c13h9n" has three; a single one ("p1", "y2") is algebra unless the text
+        # speaks of chemistry.
+        groups = element_count(token)
+        if groups >= 2 or (groups == 1 and chemistry):
             n += 1
     n += len(LETTER_WORDS.findall(text))
     return n
