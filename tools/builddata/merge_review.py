@@ -119,10 +119,17 @@ def check_order(path, fields, n, problems):
 
 
 def shown_numbers(text):
-    """The sense numbers a stored text shows: "1." at line starts, else ① ② …."""
+    """The sense numbers a stored text shows: "1." at line starts (and after the end of a sentence
+    where senses run together on one line, which the builder puts on lines of their own), else
+    ① ② …."""
     lines = re.findall(r"(?:^|\n)(\d{1,2})\.(?!\d)", text)
     if lines:
-        return [int(n) for n in lines]
+        together = re.findall(r"(?<=[。；！？”）])[ \t\u3000]*(\d{1,2})\.(?!\d)", text)
+        numbers = [int(n) for n in lines]
+        for n in together:
+            if numbers[-1] < int(n) <= numbers[-1] + 3:
+                numbers.append(int(n))
+        return numbers
     circled = []
     for c in text:
         o = ord(c)

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -152,14 +153,19 @@ QString withSyllables(const QString &word, const QStringList &syllables)
 void WordReadings::setCharacterReadings(const QHash<char32_t, QStringList> &readings)
 {
     m_possible.clear();
+    QSet<QString> syllables;
     for (auto it = readings.constBegin(); it != readings.constEnd(); ++it) {
         QSet<QString> &keys = m_possible[it.key()];
         for (const QString &r : it.value()) {
             const QString key = syllableKey(r);
-            if (!key.isEmpty())
+            if (!key.isEmpty()) {
                 keys << key << key.chopped(1);
+                syllables << key.chopped(1);
+            }
         }
     }
+    m_syllables = QStringList(syllables.cbegin(), syllables.cend());
+    std::sort(m_syllables.begin(), m_syllables.end());
 }
 
 bool WordReadings::isReadingOf(char32_t c, const QString &syllable) const
@@ -267,6 +273,10 @@ QString WordReadings::normalised(const QString &word, const QString &reading)
 
 QString WordReadings::splitJoined(const QString &word, const QString &joined) const
 {
+    QString plain = joined;
+    plain.remove(u'\'').remove(QChar(0x2019)); // "gōng'ān": the mark between syllables
+    if (plain != joined)
+        return splitJoined(word, plain);
     const QStringList own = letters(joined);
     qsizetype next = 0;
     QString out;
@@ -294,7 +304,9 @@ QString WordReadings::splitByReadings(const QString &word, const QString &joined
 {
     const QStringList own = letters(joined);
     const QList<uint> chars = word.toUcs4();
-    // The letters of every reading of each character, tones aside ("hao", "r" for 儿).
+    // The letters of every reading of each character, tones aside ("hao", "r" for 儿), then
+    // every other syllable any character is read with: a reading Unihan does not list (那末
+    // "nàme") is still cut where the letters allow it.
     QList<QStringList> bases;
     for (const uint c : chars) {
         const auto it = m_possible.constFind(c);
@@ -303,10 +315,16 @@ QString WordReadings::splitByReadings(const QString &word, const QString &joined
         QStringList b;
         for (const QString &key : *it) {
             if (!key.back().isDigit())
-                b << QString(key).replace(u'v', QStringLiteral("u\u0308"));
+                b << key;
         }
         if (c == U'儿')
             b << QStringLiteral("r");
+        for (const QString &key : std::as_const(m_syllables)) {
+            if (!b.contains(key))
+                b << key;
+        }
+        for (QString &base : b)
+            base.replace(u'v', QStringLiteral("u\u0308"));
         bases << b;
     }
     // Depth first: the character at `i` takes one of its readings from the letters at `at`.

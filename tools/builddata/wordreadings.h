@@ -81,6 +81,7 @@ private:
 
     QList<QHash<QString, QString>> m_sources;
     QHash<char32_t, QSet<QString>> m_possible; // "hao3", and "hao" for the neutral tone
+    QStringList m_syllables;                   // every syllable of them, tones aside
     QHash<QString, QString> m_reviewed;
     mutable Counts m_counts;
 };

@@ -497,12 +497,17 @@ QString splitRunTogetherSenses(const QString &text, int *count)
 
 QString writeSeparators(const QString &text, int *count)
 {
-    if (!text.contains(QChar(0x2502)))
+    if (!text.contains(QChar(0x2502)) && !text.contains(QChar(0x4e28)))
         return text;
     QString out = text;
-    for (QChar &c : out) {
-        if (c == QChar(0x2502)) {
-            c = kSeparator;
+    for (int i = 0; i < out.size(); ++i) {
+        const QChar c = out[i];
+        // 丨 is a character of its own only where it is named: "（丨）", "‘丨’".
+        const bool named = c == QChar(0x4e28) &&
+                           ((i > 0 && QStringView(u"‘“（(「《").contains(out[i - 1])) ||
+                            (i + 1 < out.size() && QStringView(u"’”）)」》").contains(out[i + 1])));
+        if ((c == QChar(0x2502) || c == QChar(0x4e28)) && !named) {
+            out[i] = kSeparator;
             ++*count;
         }
     }

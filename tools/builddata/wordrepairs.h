@@ -70,7 +70,8 @@ QString removePageReferences(const QString &text, int *count);
 // their numbers kept.
 QString splitRunTogetherSenses(const QString &text, int *count);
 
-// "│" between examples becomes the separator "｜".
+// "│" and "丨" between examples become the separator "｜" (丨 stays where it is named as a
+// character of its own, "（丨）").
 QString writeSeparators(const QString &text, int *count);
 
 // Every repair above but the lost characters, in the order they depend on each other. Where a

@@ -104,6 +104,10 @@ void TestWordReadings::splitJoined_data()
     // Letters other than the annotation's, cut by the characters' own readings.
     QTest::newRow("another reading of the word")
         << QStringLiteral("大姑") << QStringLiteral("dàigū") << QStringLiteral("dài ɡū");
+    QTest::newRow("a mark between syllables")
+        << QStringLiteral("大安") << QStringLiteral("dà'ān") << QStringLiteral("dà ān");
+    QTest::newRow("a syllable the character's readings lack, the neutral tone")
+        << QStringLiteral("那末") << QStringLiteral("nàme") << QStringLiteral("nà me");
 }
 
 void TestWordReadings::splitJoined()
@@ -111,7 +115,7 @@ void TestWordReadings::splitJoined()
     QFETCH(QString, word);
     QFETCH(QString, joined);
     QFETCH(QString, result);
-    WordReadings r(QStringLiteral("银yín 行xínɡ 很hěn 好hǎo 大dà 姑ɡū "),
+    WordReadings r(QStringLiteral("银yín 行xínɡ 很hěn 好hǎo 大dà 姑ɡū 安ān 那nà 末mò "),
                    QStringLiteral("银行yín hánɡ 很好hěn hǎo "));
     r.setCharacterReadings(characterReadings());
     QCOMPARE(r.splitJoined(word, joined), result);
@@ -128,7 +132,11 @@ static QHash<char32_t, QStringList> characterReadings()
             {U'名', {QStringLiteral("míng")}},
             {U'迹', {QStringLiteral("jì")}},
             {U'大', {QStringLiteral("dà"), QStringLiteral("dài")}},
-            {U'姑', {QStringLiteral("gū")}}};
+            {U'姑', {QStringLiteral("gū")}},
+            {U'安', {QStringLiteral("ān")}},
+            {U'那', {QStringLiteral("nà")}},
+            {U'末', {QStringLiteral("mò")}},
+            {U'么', {QStringLiteral("me")}}};
 }
 
 void TestWordReadings::votedBySyllable_data()
