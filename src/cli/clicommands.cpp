@@ -3,6 +3,7 @@
 #include "annotation.h"
 #include "characterlookup.h"
 #include "datapaths.h"
+#include "embeddedtables.h"
 #include "indexcommands.h"
 #include "navigation.h"
 #include "readings.h"
@@ -151,7 +152,7 @@ int showCharacter(const CliOptions &options, DictionaryDb &db, const EntryTables
 {
     const KeyPair keys = Settings::characterKeys();
     LookupOutcome outcome =
-        LookUpCharacter(db, input, LookupProfile::characterWindow(), tables, keys);
+        lookUpCharacter(db, input, LookupProfile::characterWindow(), tables, keys);
     if (outcome.kind != LookupOutcome::Kind::Shown)
         return printOutcome(options, outcome, input);
     if (next || previous) {
@@ -162,7 +163,7 @@ int showCharacter(const CliOptions &options, DictionaryDb &db, const EntryTables
         if (step.kind != StepOutcome::Kind::Character)
             return printNothing(options, kNotFound, QStringLiteral("yanlan-cli：这条记录没有字"));
         outcome =
-            LookUpCharacter(db, step.character, LookupProfile::characterWindow(), tables, keys);
+            lookUpCharacter(db, step.character, LookupProfile::characterWindow(), tables, keys);
         if (outcome.kind != LookupOutcome::Kind::Shown)
             return printOutcome(options, outcome, step.character);
     }
@@ -182,7 +183,7 @@ int runZi(const CliOptions &options, QStringList args)
     DictionaryDb db;
     if (!openDictionary(options, db))
         return ExitDataUnreadable;
-    const EntryTables tables = EntryTables::embedded();
+    const EntryTables tables = Embedded::entryTables();
     if (!isStandardInput(args.first()))
         return showCharacter(options, db, tables, args.first(), next, previous);
     return answerEachLine([&](const QString &line) {
@@ -207,7 +208,7 @@ int printReading(const CliOptions &options, const QString &table, const QString 
                  bool oneCharacter)
 {
     const QString reading =
-        oneCharacter ? CharacterReading(table, text).value_or(QString()) : TextReading(table, text);
+        oneCharacter ? characterReading(table, text).value_or(QString()) : textReading(table, text);
     if (reading.isEmpty() && !options.json) {
         err() << "yanlan-cli：查不到“" << firstCharacter(text) << "”的读音\n";
         err().flush();
@@ -223,7 +224,7 @@ int runPy(const CliOptions &options, QStringList args)
     const bool oneCharacter = takeFlag(args, QStringLiteral("--char"));
     if (args.size() != 1)
         return usageError(QStringLiteral("py 需要一段文字，或用 - 读标准输入（每行一段）"));
-    const QString table = characterReadingTable();
+    const QString table = Embedded::characterReadings();
     if (!isStandardInput(args.first()))
         return printReading(options, table, args.first(), oneCharacter);
     return answerEachLine(
@@ -254,8 +255,9 @@ int runZhuyin(const CliOptions &options, QStringList args)
             : (window == QLatin1String("ci") ? AnnotationVariant::WordWindow
                                              : AnnotationVariant::IdiomWindow);
     const QString text =
-        Annotate(source, variant, characterReadingTable(),
-                 variant != AnnotationVariant::IdiomWindow ? polyphonicWordTable() : QString())
+        annotateText(source, variant, Embedded::characterReadings(),
+                     variant != AnnotationVariant::IdiomWindow ? Embedded::polyphonicWords()
+                                                               : QString())
             .value_or(QString());
     const bool found = !text.trimmed().isEmpty();
     printText(options, QStringLiteral("text"), text, found);

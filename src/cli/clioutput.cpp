@@ -4,6 +4,7 @@
 #include "clilog.h"
 #include "datafault.h"
 #include "datapaths.h"
+#include "datastamp.h"
 #include "dictionarydb.h"
 #include "settings.h"
 
@@ -86,6 +87,21 @@ void printHelp()
         out() << "  " << c.usage << "\n";
     out() << "\n退出状态：0 查到，1 未查到，2 用法错误，3 词典数据文件 data.db 缺失或无法读取，4 "
              "程序内置的数据表缺失。\n";
+    out().flush();
+}
+
+void printVersion()
+{
+    out() << "yanlan-cli " << YANLAN_VERSION << "\n";
+    DictionaryDb db;
+    const QString path = dataFilePath(QStringLiteral("data.db"));
+    if (db.open(path, Settings::databasePassword()) != DictionaryDb::OpenStatus::Ok) {
+        out() << "词典数据：无法读取（" << path << "）\n";
+    } else if (const auto stamp = readDataStamp(db)) {
+        out() << "词典数据：" << stamp->built << " 生成，摘要 " << stamp->digest << "\n";
+    } else {
+        out() << "词典数据：未记录生成日期\n";
+    }
     out().flush();
 }
 

@@ -27,6 +27,8 @@ QTextStream &err();
 // Prints a usage error on standard error and gives the exit status 2.
 int usageError(const QString &message);
 void printHelp();
+// The program's version, and the date and digest of the data.db it reads.
+void printVersion();
 
 // Opens data.db; when it cannot be read, says so and where it was looked for (standard error, or
 // one JSON object with the status "dataUnreadable") and returns false: the caller exits with

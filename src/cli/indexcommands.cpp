@@ -1,9 +1,9 @@
 #include "indexcommands.h"
 
 #include "attributetables.h"
+#include "embeddedtables.h"
 #include "indexlists.h"
 #include "radicalbody.h"
-#include "resourcetable.h"
 #include "strokeindex.h"
 #include "syllabletables.h"
 
@@ -59,10 +59,10 @@ int runPinyinIndex(const CliOptions &options, QStringList args)
     const bool bySyllable = takeValue(args, QStringLiteral("--syllable"), &syllable, &bad);
     if (bad || args.size() != (bySyllable ? 0 : 1))
         return usageError(QStringLiteral("pinyin 需要一个声母，或 --syllable 音节"));
-    const SyllableTables tables = SyllableTables::embedded();
+    const SyllableTables tables = Embedded::syllableTables();
     if (bySyllable)
-        return printItems(options, tables.CharactersOfSyllable(syllable));
-    return printItems(options, tables.SyllablesOfInitial(args.first()));
+        return printItems(options, tables.charactersOfSyllable(syllable));
+    return printItems(options, tables.syllablesOfInitial(args.first()));
 }
 
 int runRadicalIndex(const CliOptions &options, QStringList args)
@@ -88,9 +88,7 @@ int runRadicalIndex(const CliOptions &options, QStringList args)
     if ((byResidual && !isCount(residual)) || (byTotal && !isCount(total)))
         return usageError(QStringLiteral("笔画数须是一个数，如 3"));
 
-    using ResourceTable::text;
-    const AttributeTables tables(text(101), text(116) + text(117) + text(118), QString(), QString(),
-                                 QString());
+    const AttributeTables tables = Embedded::radicalTables();
     // The variant shapes may be typed as they are drawn; the index stores them otherwise.
     const QString item = IndexLists::storedRadicalItem(args.first());
     const RadicalBody body = RadicalBody::find(tables.radicalTable(), item).value_or(RadicalBody());
@@ -105,5 +103,5 @@ int runStrokeIndex(const CliOptions &options, QStringList args)
 {
     if (args.size() != 1 || !isCount(args.first()))
         return usageError(QStringLiteral("bihua 需要一个笔画数，如 3"));
-    return printItems(options, StrokeIndex::embedded().charactersOf(args.first()));
+    return printItems(options, Embedded::strokeIndex().charactersOf(args.first()));
 }

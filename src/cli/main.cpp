@@ -23,8 +23,7 @@ int main(int argc, char *argv[])
         printHelp();
         return 0;
     case CliInvocation::Action::Version:
-        out() << "yanlan-cli " << YANLAN_VERSION << "\n";
-        out().flush();
+        printVersion();
         return 0;
     case CliInvocation::Action::UsageError:
         return usageError(call.error);

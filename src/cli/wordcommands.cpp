@@ -1,6 +1,7 @@
 #include "wordcommands.h"
 
 #include "datapaths.h"
+#include "embeddedtables.h"
 #include "entrytexts.h"
 #include "fulltextscan.h"
 #include "idiomsearch.h"
@@ -73,7 +74,7 @@ int runCi(const CliOptions &options, QStringList args)
     DictionaryDb db;
     if (!openDictionary(options, db))
         return ExitDataUnreadable;
-    const QString readings = show ? characterReadingTable() : QString();
+    const QString readings = show ? Embedded::characterReadings() : QString();
     const WordMatch match = show ? WordMatch::Exact : WordMatch(mode);
     const auto answer = [&](const QString &text) {
         const WordSearchOutcome o = searchWords(db, text, match);
@@ -101,7 +102,7 @@ int runCy(const CliOptions &options, QStringList args)
     DictionaryDb db;
     if (!openDictionary(options, db))
         return ExitDataUnreadable;
-    const QString readings = show ? characterReadingTable() : QString();
+    const QString readings = show ? Embedded::characterReadings() : QString();
     const auto answer = [&](const QString &text) {
         if (show) {
             const auto entry = idiomEntryText(db, text, readings);

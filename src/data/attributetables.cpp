@@ -39,7 +39,7 @@ AttributeTables::AttributeTables(QString strokeCounts, QString radicals, QString
 {
 }
 
-QString AttributeTables::StrokeCountOf(const QString &x) const
+QString AttributeTables::strokeCountOf(const QString &x) const
 {
     if (x.isEmpty())
         return QString();
@@ -66,7 +66,7 @@ qsizetype AttributeTables::memberPosition(const QString &x) const
     return -1;
 }
 
-AttributeTables::Radical AttributeTables::RadicalOf(const QString &x) const
+AttributeTables::Radical AttributeTables::radicalOf(const QString &x) const
 {
     Radical r;
     if (x.isEmpty())
@@ -102,7 +102,7 @@ AttributeTables::Radical AttributeTables::RadicalOf(const QString &x) const
     return r;
 }
 
-QString AttributeTables::InputCodeOf(const QString &x) const
+QString AttributeTables::inputCodeOf(const QString &x) const
 {
     if (x.isEmpty())
         return QString();
@@ -115,7 +115,7 @@ QString AttributeTables::InputCodeOf(const QString &x) const
     return QString();
 }
 
-QString AttributeTables::StrokeOrderOf(const QString &x) const
+QString AttributeTables::strokeOrderOf(const QString &x) const
 {
     if (x.isEmpty())
         return QString();

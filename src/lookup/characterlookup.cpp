@@ -16,7 +16,7 @@ std::optional<QString> decodedExplanation(DictionaryDb &db, KeyPair keys)
     const std::optional<QString> stored = db.fieldText(Fields::jieshi);
     if (!stored)
         return std::nullopt;
-    return DecodeText(*stored, keys.low, keys.high);
+    return decodeText(*stored, keys.low, keys.high);
 }
 
 } // namespace
@@ -45,7 +45,7 @@ bool isRefusedCharacter(QChar c)
     return refusalOf(c) != Refusal::None;
 }
 
-LookupOutcome LookUpCharacter(DictionaryDb &db, const QString &input, const LookupProfile &profile,
+LookupOutcome lookUpCharacter(DictionaryDb &db, const QString &input, const LookupProfile &profile,
                               const EntryTables &tables, KeyPair keys)
 {
     LookupOutcome out;
@@ -75,8 +75,8 @@ LookupOutcome LookUpCharacter(DictionaryDb &db, const QString &input, const Look
 
     db.setRecordSource(RecordSource::wholeTable(Tables::zi));
     db.refresh();
-    db.FindFirst(first);
-    if (db.NoMatch()) {
+    db.findFirst(first);
+    if (db.noMatch()) {
         out.kind = LookupOutcome::Kind::NotFound;
         out.notice =
             Notice{Notice::Icon::Warning, QStringLiteral("查询"),
@@ -91,8 +91,8 @@ LookupOutcome LookUpCharacter(DictionaryDb &db, const QString &input, const Look
     // A record without an explanation adds nothing, not even a separator.
     QString joined = decodedExplanation(db, keys).value_or(QString());
     for (int n = 1; n < kJoinLimit; ++n) {
-        db.FindNext(first);
-        if (db.NoMatch())
+        db.findNext(first);
+        if (db.noMatch())
             break;
         if (const auto text = decodedExplanation(db, keys))
             joined += (joined.isEmpty() ? QString() : separator) + *text;
@@ -100,7 +100,7 @@ LookupOutcome LookUpCharacter(DictionaryDb &db, const QString &input, const Look
 
     out.kind = LookupOutcome::Kind::Shown;
     out.entry.character = x;
-    out.entry.explanation = FormatExplanation(joined);
+    out.entry.explanation = formatExplanation(joined);
     out.entry.boxes = characterAttributes(x, tables);
     return out;
 }

@@ -1,5 +1,8 @@
 #include "datafault.h"
 
+#include "dictionarydb.h"
+#include "settings.h"
+
 #include <QDir>
 
 Notice dataFaultNotice(const QString &path)
@@ -7,4 +10,11 @@ Notice dataFaultNotice(const QString &path)
     return Notice{Notice::Icon::Error, QStringLiteral("词典数据"),
                   QStringLiteral("无法读取词典数据文件，字典查不到任何内容。\n查找的位置：%1")
                       .arg(QDir::toNativeSeparators(path))};
+}
+
+std::optional<Notice> openDataFile(DictionaryDb &db, const QString &path)
+{
+    if (db.open(path, Settings::databasePassword()) != DictionaryDb::OpenStatus::Ok)
+        return dataFaultNotice(path);
+    return std::nullopt;
 }

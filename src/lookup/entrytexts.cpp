@@ -1,7 +1,7 @@
 #include "entrytexts.h"
 
 #include "datanames.h"
-#include "lookuplog.h"
+#include "openrecords.h"
 #include "readings.h"
 
 namespace
@@ -24,7 +24,7 @@ QString wordEntryText(DictionaryDb &db, const QString &word, KeyPair wordKeys,
     const QString stored = db.fieldText(Fields::jieshi).value_or(QString());
     return QStringLiteral("词语： ") + word + kBreak + QStringLiteral("拼音： ") +
            entryReading(db, word, readingTable) + kBreak + QStringLiteral("解释： ") +
-           DecodeText(stored, wordKeys.low, wordKeys.high);
+           decodeText(stored, wordKeys.low, wordKeys.high);
 }
 
 std::optional<QString> idiomEntryText(DictionaryDb &db, const QString &idiom,
@@ -43,5 +43,5 @@ QString fullTextEntryText(DictionaryDb &db, const QString &word, KeyPair wordKey
     openRecords(db, RecordSource::select(Tables::ci, Criterion::equals(Fields::ciyu, word)));
     const QString stored = db.fieldText(Fields::jieshi).value_or(QString());
     return QStringLiteral("词语： ") + word + kBreak + QStringLiteral("解释： ") +
-           DecodeText(stored, wordKeys.low, wordKeys.high);
+           decodeText(stored, wordKeys.low, wordKeys.high);
 }

@@ -34,9 +34,9 @@ int annotationTrail(int length)
     return length - annotationLead(length) - 1;
 }
 
-std::optional<QString> Annotate(const QString &source, AnnotationVariant variant,
-                                const QString &readingTable, const QString &wordTable,
-                                const std::function<bool()> &keepGoing)
+std::optional<QString> annotateText(const QString &source, AnnotationVariant variant,
+                                    const QString &readingTable, const QString &wordTable,
+                                    const std::function<bool()> &keepGoing)
 {
     const ClassVariant classes = variant == AnnotationVariant::IdiomWindow
                                      ? ClassVariant::ReadingAndIdiomAnnotation
@@ -59,7 +59,7 @@ std::optional<QString> Annotate(const QString &source, AnnotationVariant variant
         if (keepGoing && !keepGoing())
             return std::nullopt;
         const QChar ch = source.at(i);
-        const CharClass cls = CharacterClass(ch, classes);
+        const CharClass cls = characterClass(ch, classes);
         bool handled = false;
 
         if (cls == CharClass::LineBreak) {
@@ -79,7 +79,7 @@ std::optional<QString> Annotate(const QString &source, AnnotationVariant variant
 
         if (!handled && wordStep) {
             const QString pair = source.mid(i, 2);
-            if (const auto syllables = WordReading(wordTable, pair)) {
+            if (const auto syllables = wordReading(wordTable, pair)) {
                 const QString &s1 = syllables->first;
                 const QString &s2 = syllables->second;
                 const int l1 = int(s1.size());
@@ -111,7 +111,7 @@ std::optional<QString> Annotate(const QString &source, AnnotationVariant variant
         }
 
         if (!handled) {
-            if (const auto reading = CharacterReading(readingTable, QString(ch))) {
+            if (const auto reading = characterReading(readingTable, QString(ch))) {
                 const int length = int(reading->size());
                 readingLine += *reading + space;
                 if (length == 1) {

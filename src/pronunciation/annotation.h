@@ -25,6 +25,6 @@ int annotationTrail(int length);
 
 // `keepGoing` is called once per source position; returning false abandons the run, which then
 // gives no result. Word readings are used by the character and word windows' variants.
-std::optional<QString> Annotate(const QString &source, AnnotationVariant variant,
-                                const QString &readingTable, const QString &wordTable,
-                                const std::function<bool()> &keepGoing = {});
+std::optional<QString> annotateText(const QString &source, AnnotationVariant variant,
+                                    const QString &readingTable, const QString &wordTable,
+                                    const std::function<bool()> &keepGoing = {});

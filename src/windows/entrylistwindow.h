@@ -1,8 +1,8 @@
 #pragma once
 
 #include "annotation.h"
+#include "backgroundwork.h"
 #include "dictionarydb.h"
-#include "longwork.h"
 #include "notice.h"
 #include "skinnedwindow.h"
 
@@ -53,6 +53,8 @@ public:
     // The window's reading of a text, syllable by syllable.
     QString py(const QString &text) const;
 
+    bool isWorking() const override { return m_annotation->isRunning(); }
+
 protected:
     // Opens the connections on table and shows the record count after countCaption.
     void openData(const QString &table, const QString &countCaption);
@@ -64,7 +66,6 @@ protected:
     virtual AnnotationVariant annotationVariant() const = 0;
 
     QRadioButton *addOption(const QString &name, const QString &caption, const QRect &geometry);
-    void tell(const Notice &notice);
     // Tells the data fault, if there is one; true when it did.
     bool tellDataFault();
     // Replaces the list; with items, writes the position and selects the first item, which shows
@@ -81,8 +82,8 @@ protected:
     std::optional<Notice> m_dataFault;
     QString m_readings;  // the character reading table
     QString m_wordTable; // the polyphonic word table, where the window reads words as words
-    QLineEdit *m_text1 = nullptr;
-    QLineEdit *m_text2 = nullptr;
+    QLineEdit *m_searchBox = nullptr;
+    QLineEdit *m_positionBox = nullptr;
     QPushButton *m_next = nullptr;
     QPushButton *m_previous = nullptr;
     WordListModel *m_model = nullptr;
@@ -94,10 +95,10 @@ private:
     void step(int by);
     void annotate();
 
-    QLabel *m_label2 = nullptr;
-    QPushButton *m_command2 = nullptr;
+    QLabel *m_recordCountLabel = nullptr;
+    QPushButton *m_readAloudButton = nullptr;
     ExplanationView *m_view = nullptr;
     std::unique_ptr<ReadAloud> m_readAloud;
-    LongWork m_annotation;
+    BackgroundWork *m_annotation = nullptr;
     QString m_entryText;
 };

@@ -7,10 +7,10 @@
 #include "fulltextscan.h"
 #include "messages.h"
 #include "notice.h"
+#include "objectnames.h"
 #include "paperstyle.h"
 #include "picturebox.h"
 #include "settings.h"
-#include "windownames.h"
 #include "windowregistry.h"
 #include "wordlistmodel.h"
 
@@ -61,44 +61,47 @@ constexpr int kProgressBorder = 2;
 } // namespace
 
 FullTextWindow::FullTextWindow(WindowRegistry &registry)
-    : SkinnedWindow(registry, WindowNames::qwjs)
+    : SkinnedWindow(registry, WindowNames::fullText)
 {
     setStyleSheet(paperStyleSheet() + QString::fromUtf8(kStyle));
 
-    m_text1 = new QLineEdit(this);
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text1->setGeometry(123, 99, 149, 20);
-    m_text1->setFont(songFont(11.25));
-    connect(m_text1, &QLineEdit::returnPressed, this, &FullTextWindow::search);
+    m_searchBox = new QLineEdit(this);
+    m_searchBox->setObjectName(ControlNames::searchBox);
+    m_searchBox->setGeometry(123, 99, 149, 20);
+    m_searchBox->setFont(songFont(11.25));
+    connect(m_searchBox, &QLineEdit::returnPressed, this, &FullTextWindow::search);
 
     auto *command1 = new QPushButton(QStringLiteral("查"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setObjectName(ControlNames::FullText::search);
     command1->setGeometry(279, 95, 37, 28);
     command1->setFont(songFont(9.75));
     command1->setCursor(Qt::PointingHandCursor);
     connect(command1, &QPushButton::clicked, this, &FullTextWindow::search);
 
     m_stop = new QPushButton(QStringLiteral("stop"), this);
-    m_stop->setObjectName(QStringLiteral("Command2"));
+    m_stop->setObjectName(ControlNames::FullText::stop);
     m_stop->setGeometry(279, 123, 37, 17);
     m_stop->setFont(songFont(9.75));
     m_stop->setCursor(Qt::PointingHandCursor);
     m_stop->hide();
-    connect(m_stop, &QPushButton::clicked, this, [this] { m_stopRequested = true; });
+    connect(m_stop, &QPushButton::clicked, this, [this] {
+        if (m_stopRequested)
+            *m_stopRequested = true;
+    });
 
     m_progress = new QFrame(this);
-    m_progress->setObjectName(QStringLiteral("picProgress"));
+    m_progress->setObjectName(ControlNames::FullText::progress);
     m_progress->setGeometry(kProgress);
     m_progress->hide();
     m_fill = new QFrame(m_progress);
-    m_fill->setObjectName(QStringLiteral("picFill"));
+    m_fill->setObjectName(ControlNames::FullText::progressFill);
     setFill(0);
 
     const char *scopes[] = {"1/3数据", "2/3数据", "全部数据"};
     const QRect places[] = {{63, 153, 74, 21}, {141, 153, 80, 21}, {219, 153, 77, 21}};
     for (int i = 0; i < 3; ++i) {
         m_scope[i] = new QRadioButton(QString::fromUtf8(scopes[i]), this);
-        m_scope[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        m_scope[i]->setObjectName(ControlNames::FullText::scope(i));
         m_scope[i]->setGeometry(places[i]);
         m_scope[i]->setFont(songFont(9.75));
     }
@@ -107,20 +110,20 @@ FullTextWindow::FullTextWindow(WindowRegistry &registry)
     auto *label1 = new QLabel(
         QStringLiteral("由于数据加密的原因，全文检索的速度较慢，请耐心等待，单击停止终止检索。"),
         this);
-    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setObjectName(ControlNames::FullText::note);
     label1->setGeometry(58, 211, 242, 33);
     label1->setFont(songFont(9.75));
     label1->setWordWrap(true);
 
     m_view = new ExplanationView(this);
-    m_view->setObjectName(QStringLiteral("text2"));
+    m_view->setObjectName(ControlNames::FullText::view);
     m_view->setGeometry(52, 275, 250, 143);
     m_view->setFont(songFont(10.5));
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_model = new WordListModel(this);
     m_list = new QListView(this);
-    m_list->setObjectName(QStringLiteral("List1"));
+    m_list->setObjectName(ControlNames::firstList);
     m_list->setGeometry(376, 50, 248, 368);
     m_list->setFont(songFont(9.75));
     m_list->setModel(m_model);
@@ -134,6 +137,7 @@ FullTextWindow::FullTextWindow(WindowRegistry &registry)
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { showItem(current.row()); });
 
+    m_scan = new BackgroundWork(this);
     closeHotSpot()->raise();
 }
 
@@ -149,29 +153,18 @@ QStringList FullTextWindow::items() const
 
 void FullTextWindow::load()
 {
-    const QString path = dataDbPath(registry().services());
-    m_dataFault.reset();
-    for (DictionaryDb *db : {&m_scanDb, &m_detailDb}) {
-        if (db->open(path, Settings::databasePassword()) != DictionaryDb::OpenStatus::Ok) {
-            m_dataFault = dataFaultNotice(path);
-            return;
-        }
-        db->setRecordSource(RecordSource::wholeTable(Tables::ci));
-        db->refresh();
-    }
+    m_dataFault = openDataFile(m_detailDb);
+    if (m_dataFault)
+        return;
+    m_detailDb.setRecordSource(RecordSource::wholeTable(Tables::ci));
+    m_detailDb.refresh();
+    m_scan->onWorker(
+        [db = m_scanDb, path = dataDbPath(registry().services())] { ::openDataFile(*db, path); });
 }
 
 void FullTextWindow::unloadStep()
 {
-    m_scan.cancel();
-}
-
-void FullTextWindow::tell(const Notice &notice)
-{
-    if (Messages *m = registry().services().messages)
-        m->show(this, notice.title, notice.text,
-                notice.icon == Notice::Icon::Error ? Messages::Icon::Error
-                                                   : Messages::Icon::Warning);
+    m_scan->cancel();
 }
 
 // The fill is redrawn only when its width in pixels changes.
@@ -190,14 +183,16 @@ void FullTextWindow::search()
         tell(*m_dataFault);
         return;
     }
-    const QString text = m_text1->text();
+    const QString text = m_searchBox->text();
     if (text.isEmpty()) {
-        tell(*scanExplanations(m_scanDb, text, ScanScope::All, Settings::wordKeys()).notice);
+        m_scan->cancel();
+        m_progress->hide();
+        m_stop->hide();
+        tell(*scanExplanations(m_detailDb, text, ScanScope::All, Settings::wordKeys()).notice);
         return;
     }
     m_model->clear();
-    m_stopRequested = false;
-    LongWork::Run run = m_scan.start();
+    m_stopRequested = std::make_shared<std::atomic_bool>(false);
     const int inner = kProgress.width() - 2 * kProgressBorder;
     setFill(0);
     m_progress->show();
@@ -205,22 +200,30 @@ void FullTextWindow::search()
     const ScanScope scope = m_scope[0]->isChecked()   ? ScanScope::OneThird
                             : m_scope[1]->isChecked() ? ScanScope::TwoThirds
                                                       : ScanScope::All;
-    const ScanOutcome o =
-        scanExplanations(m_scanDb, text, scope, Settings::wordKeys(),
-                         [&](int visited, int length, const QStringList &found) {
-                             const bool current = run.keepGoing([&] {
-                                 m_model->catchUp(found);
-                                 setFill(int(qint64(visited) * inner / qMax(length, 1)));
-                             });
-                             return current && !m_stopRequested;
-                         });
-    if (!run.isCurrent())
-        return; // a newer search took its place, or the window is going
+    m_scan->start([this, db = m_scanDb, text, scope, inner, stop = m_stopRequested,
+                   keys = Settings::wordKeys()](const BackgroundWork::Run &run) {
+        const ScanOutcome o = scanExplanations(
+            *db, text, scope, keys, [&](int visited, int length, const QStringList &found) {
+                if (run.due()) {
+                    const int fill = int(qint64(visited) * inner / qMax(length, 1));
+                    run.post([this, found, fill] {
+                        m_model->catchUp(found);
+                        setFill(fill);
+                    });
+                }
+                return !run.isCancelled() && !*stop;
+            });
+        run.post([this, o] { finishScan(o); });
+    });
+}
+
+void FullTextWindow::finishScan(const ScanOutcome &o)
+{
     m_model->catchUp(o.words);
-    if (o.kind == ScanOutcome::Kind::NothingFound)
-        tell(*o.notice);
     m_progress->hide();
     m_stop->hide();
+    if (o.kind == ScanOutcome::Kind::NothingFound)
+        tell(*o.notice);
 }
 
 void FullTextWindow::showItem(int row)
@@ -230,7 +233,7 @@ void FullTextWindow::showItem(int row)
         return;
     m_view->setEntryText(fullTextEntryText(m_detailDb, word, Settings::wordKeys()));
     // The first occurrence of what the search box holds now goes red.
-    const QString needle = m_text1->text();
+    const QString needle = m_searchBox->text();
     const qsizetype at = needle.isEmpty() ? -1 : m_view->toPlainText().indexOf(needle);
     m_view->setFocus();
     if (at < 0)

@@ -2,8 +2,8 @@
 
 #include "datanames.h"
 #include "entrytexts.h"
+#include "objectnames.h"
 #include "picturebox.h"
-#include "windownames.h"
 #include "wordlistmodel.h"
 
 #include <QLineEdit>
@@ -27,12 +27,13 @@ const EntryListWindow::Layout kLayout = {
 } // namespace
 
 IdiomWindow::IdiomWindow(WindowRegistry &registry)
-    : EntryListWindow(registry, WindowNames::cy, kLayout)
+    : EntryListWindow(registry, WindowNames::idioms, kLayout)
 {
-    m_option1 = addOption(QStringLiteral("Option1"), QStringLiteral("首字相符"), {235, 92, 73, 17});
-    m_option2 =
-        addOption(QStringLiteral("Option2"), QStringLiteral("模糊查询"), {235, 110, 78, 14});
-    m_option1->setChecked(true);
+    m_prefixOption = addOption(ControlNames::EntryList::prefixMatch, QStringLiteral("首字相符"),
+                               {235, 92, 73, 17});
+    m_containsOption = addOption(ControlNames::EntryList::containsMatch, QStringLiteral("模糊查询"),
+                                 {235, 110, 78, 14});
+    m_prefixOption->setChecked(true);
     closeHotSpot()->raise();
 }
 
@@ -51,13 +52,13 @@ void IdiomWindow::search()
     if (tellDataFault())
         return;
     clearView();
-    const QString query = m_text1->text();
+    const QString query = m_searchBox->text();
     const IdiomSearchOutcome o = searchIdioms(
-        m_db, query, m_option1->isChecked() ? IdiomMatch::Prefix : IdiomMatch::Contains);
+        m_db, query, m_prefixOption->isChecked() ? IdiomMatch::Prefix : IdiomMatch::Contains);
     switch (o.kind) {
     case IdiomSearchOutcome::Kind::EmptyQuery:
         tell(*o.notice);
-        m_text1->setFocus();
+        m_searchBox->setFocus();
         return;
     case IdiomSearchOutcome::Kind::PreCheckFailed:
         // The list and the position keep the earlier search's.

@@ -1,7 +1,7 @@
 #include "indexwindows.h"
 
 #include "characterwindow.h"
-#include "windownames.h"
+#include "objectnames.h"
 #include "windowregistry.h"
 
 QFont IndexWindows::songFont(qreal points)
@@ -42,6 +42,6 @@ QComboBox QAbstractItemView {
 bool IndexWindows::handOff(WindowRegistry &registry, const QString &character,
                            const LookupProfile &profile)
 {
-    auto *zi = qobject_cast<CharacterWindow *>(registry.load(WindowNames::zi));
+    auto *zi = qobject_cast<CharacterWindow *>(registry.load(WindowNames::characters));
     return zi && zi->lookUpFromIndex(character, profile);
 }

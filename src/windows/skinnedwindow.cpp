@@ -1,5 +1,7 @@
 #include "skinnedwindow.h"
 
+#include "datafault.h"
+#include "messages.h"
 #include "picturebox.h"
 #include "skinart.h"
 #include "windowregistry.h"
@@ -115,6 +117,19 @@ void SkinnedWindow::backgroundDoubleClicked()
 {
     if (m_frame.backgroundDoubleClickCloses)
         closeWindow();
+}
+
+void SkinnedWindow::tell(const Notice &notice)
+{
+    if (Messages *m = m_registry.services().messages)
+        m->show(this, notice.title, notice.text,
+                notice.icon == Notice::Icon::Error ? Messages::Icon::Error
+                                                   : Messages::Icon::Warning);
+}
+
+std::optional<Notice> SkinnedWindow::openDataFile(DictionaryDb &db) const
+{
+    return ::openDataFile(db, dataDbPath(m_registry.services()));
 }
 
 bool SkinnedWindow::isBareBackground(const QPoint &pos) const

@@ -1,10 +1,11 @@
 #include "annotation.h"
 #include "annotationcells.h"
 #include "characterwindow.h"
-#include "currententry.h"
 #include "datadbwriter.h"
+#include "embeddedtables.h"
 #include "explanationview.h"
 #include "fakes.h"
+#include "objectnames.h"
 #include "readings.h"
 #include "settings.h"
 #include "skinnedwindow.h"
@@ -94,7 +95,6 @@ void TestCharacterWindow::init()
 {
     m_messages.shown.clear();
     m_speech.clear();
-    setCurrentEntryText(QString());
     startWindow(QString());
 }
 
@@ -151,7 +151,7 @@ void TestCharacterWindow::typingAndEnterShowsTheEntry()
     const QString text = view()->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("好 hǎo\n\n⒈美。见【好人】。～汉。\n")));
     QVERIFY(text.contains(QStringLiteral("────────────────—\n\n好 hào")));
-    QVERIFY(CurrentEntryText().contains(QStringLiteral("\r\n")));
+    QVERIFY(m_registry->currentEntryText().contains(QStringLiteral("\r\n")));
     const QStringList boxes = {QStringLiteral("女"),          QStringLiteral("3"),
                                QStringLiteral("6"),           QStringLiteral("vbg"),
                                QStringLiteral("hǎo"),         QStringLiteral("3"),
@@ -324,13 +324,15 @@ void TestCharacterWindow::closingKeepsTheEntry()
 void TestCharacterWindow::annotationReplacesTheViewOnly()
 {
     type(QStringLiteral("你"));
-    const QString entry = CurrentEntryText();
+    const QString entry = m_registry->currentEntryText();
     clickOn(button("zy"));
+    QTRY_VERIFY(!zi()->isWorking());
     const QString annotated = view()->toPlainText();
     QVERIFY(annotated.startsWith(QStringLiteral("nǐ  ")));
     QVERIFY(annotated.contains(QStringLiteral("\n你  ")));
-    QCOMPARE(CurrentEntryText(), entry);
+    QCOMPARE(m_registry->currentEntryText(), entry);
     clickOn(button("zy")); // the same source gives the same text again
+    QTRY_VERIFY(!zi()->isWorking());
     QCOMPARE(view()->toPlainText(), annotated);
 }
 
@@ -351,10 +353,12 @@ void TestCharacterWindow::annotationLinesUp()
 {
     const QString entry =
         QStringLiteral("有银行很好。一个人走在长长的街道上，装作没看见 ɡ a1 lóng。\r\n行装");
-    setCurrentEntryText(entry);
+    m_registry->setCurrentEntryText(entry);
     clickOn(button("zy"));
-    const QString annotated = *Annotate(entry, AnnotationVariant::CharacterWindow,
-                                        characterReadingTable(), polyphonicWordTable());
+    QTRY_VERIFY(!zi()->isWorking());
+    const QString annotated =
+        *annotateText(entry, AnnotationVariant::CharacterWindow, Embedded::characterReadings(),
+                      Embedded::polyphonicWords());
     QCOMPARE(view()->toPlainText(),
              QString(annotated).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 
@@ -422,19 +426,19 @@ void TestCharacterWindow::unreadableDatabaseSaysSo()
     QCOMPARE(zi()->findChild<QLabel *>(QStringLiteral("Label3"))->text(), QString());
 }
 
-// An unload that arrives while the annotation yields (the program's exit, say) must neither
-// crash nor write into the discarded window; the window goes once the handler has returned.
+// An unload that arrives while the annotation runs on the worker (the program's exit, say) must
+// neither crash nor write into the discarded window, which goes at once.
 void TestCharacterWindow::unloadedWhileAnnotating()
 {
     QString longEntry;
     for (int i = 0; i < 4000; ++i)
         longEntry += QStringLiteral("好你一");
-    setCurrentEntryText(longEntry);
+    m_registry->setCurrentEntryText(longEntry);
     QPointer<CharacterWindow> window = zi();
-    QTimer::singleShot(30, m_registry.get(), [this] { m_registry->unload(QStringLiteral("zi")); });
     clickOn(button("zy"));
-    QVERIFY(window); // still there: the handler that yielded has only just returned
-    QCOMPARE(m_registry->state(QStringLiteral("zi")), WindowRegistry::State::NotLoaded);
+    QVERIFY(window->isWorking());
+    m_registry->unload(WindowNames::characters);
+    QCOMPARE(m_registry->state(WindowNames::characters), WindowRegistry::State::NotLoaded);
     QTRY_VERIFY(!window);
 }
 

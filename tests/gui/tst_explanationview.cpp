@@ -1,5 +1,6 @@
 #include "annotation.h"
 #include "annotationcells.h"
+#include "embeddedtables.h"
 #include "explanationview.h"
 #include "fonts.h"
 #include "readings.h"
@@ -53,8 +54,9 @@ void TestExplanationView::syllablesStandOverTheirCharacters()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QCOMPARE(view.devicePixelRatioF(), 2.0);
-    const QString annotated = *Annotate(entry, AnnotationVariant(variant), characterReadingTable(),
-                                        polyphonicWordTable());
+    const QString annotated =
+        *annotateText(entry, AnnotationVariant(variant), Embedded::characterReadings(),
+                      Embedded::polyphonicWords());
     view.setAnnotatedText(annotated);
 
     const QFontMetricsF metrics(view.document()->defaultFont());

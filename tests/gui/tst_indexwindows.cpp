@@ -1,7 +1,7 @@
 #include "characterwindow.h"
 #include "columnlist.h"
-#include "currententry.h"
 #include "datadbwriter.h"
+#include "embeddedtables.h"
 #include "explanationview.h"
 #include "fakes.h"
 #include "indexlists.h"
@@ -10,7 +10,6 @@
 #include "radicalbody.h"
 #include "radicalindex.h"
 #include "radicalindexwindow.h"
-#include "resourcetable.h"
 #include "settings.h"
 #include "strokeindexwindow.h"
 #include "windowregistry.h"
@@ -116,7 +115,6 @@ void TestIndexWindows::initTestCase()
 void TestIndexWindows::init()
 {
     m_messages.shown.clear();
-    setCurrentEntryText(QString());
     WindowServices services;
     services.programFolder = m_dir.path();
     services.messages = &m_messages;
@@ -263,8 +261,7 @@ void TestIndexWindows::pinyinChoosingAgain()
 // An item found anywhere but in a header would show the characters of the wrong group.
 void TestIndexWindows::everyRadicalItemHeadsAGroup()
 {
-    using ResourceTable::text;
-    QString table = text(116) + text(117) + text(118);
+    QString table = Embedded::radicalTable();
     table.remove(u'\r');
     table.remove(u'\n');
     const QStringList items = IndexLists::radicalsOfChoice(QStringLiteral("显示全部"));

@@ -1,5 +1,5 @@
 #include "fakespeech.h"
-#include "speech.h"
+#include "readaloud.h"
 
 #include <QTimer>
 #include <QtTest>
@@ -57,7 +57,7 @@ void TestReadAloud::pressesAlternate()
     QCOMPARE(ld.caption(), kRead);
     ld.toggle();
     QCOMPARE(ld.caption(), kStop);
-    QCOMPARE(log, afterFirst);
+    QTRY_COMPARE(log, afterFirst);
     ld.toggle();
     QCOMPARE(ld.caption(), kRead);
     QCOMPARE(log, afterSecond);
@@ -129,6 +129,7 @@ void TestReadAloud::stopDuringTheWaitKeepsItQuiet()
         [] { return QString(); });
     QTimer::singleShot(0, &ld, [&] { ld.stop(); });
     ld.toggle();
+    QTest::qWait(20);
     QCOMPARE(log, (strings({"create", "purge"})));
 }
 
@@ -140,6 +141,7 @@ void TestReadAloud::secondPressDuringTheWaitKeepsItQuiet()
         [] { return QString(); });
     QTimer::singleShot(0, &ld, [&] { ld.toggle(); });
     ld.toggle();
+    QTest::qWait(20);
     QCOMPARE(ld.caption(), kRead);
     QCOMPARE(log, (strings({"create", "purge"})));
 }
@@ -152,6 +154,7 @@ void TestReadAloud::deletedDuringTheWait()
         [] { return QString(); });
     QTimer::singleShot(0, [ld] { delete ld; });
     ld->toggle();
+    QTest::qWait(20);
     QCOMPARE(log, strings({"create"}));
 }
 
@@ -162,12 +165,12 @@ void TestReadAloud::newEntryResetsCaptionOnly()
     ReadAloud ld(
         std::make_unique<FakeSpeech>(&log), [&] { return entry; }, [] { return QString(); });
     ld.toggle();
+    QTRY_COMPARE(log.last(), QStringLiteral("speak 第一条"));
     entry = QStringLiteral("第二条");
     ld.setCaption(kRead); // a new entry is shown while the first is read
-    QCOMPARE(log.last(), QStringLiteral("speak 第一条"));
     ld.toggle();
     QCOMPARE(ld.caption(), kStop);
-    QCOMPARE(log.mid(4), (strings({"create", "rate 3", "volume 100", "speak 第二条"})));
+    QTRY_COMPARE(log.mid(4), (strings({"create", "rate 3", "volume 100", "speak 第二条"})));
 }
 
 QTEST_MAIN(TestReadAloud)

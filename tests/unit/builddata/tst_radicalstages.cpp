@@ -119,7 +119,7 @@ void TestRadicalStages::filing()
     QFETCH(QString, radicalStrokes);
     const TableSources sources = fixture();
     const AttributeTables t(QString(), build().table, QString(), QString(), QString());
-    const AttributeTables::Radical r = t.RadicalOf(x);
+    const AttributeTables::Radical r = t.radicalOf(x);
     QCOMPARE(r.radical, radical);
     const QString strokes =
         r.residual.isEmpty()

@@ -22,7 +22,8 @@ QStringList strings(std::initializer_list<const char *> list)
 
 QString annotate(const QString &source, AnnotationVariant v)
 {
-    return Annotate(source, v, kReadings, v != AnnotationVariant::IdiomWindow ? kWords : QString())
+    return annotateText(source, v, kReadings,
+                        v != AnnotationVariant::IdiomWindow ? kWords : QString())
         .value_or(QStringLiteral("<abandoned>"));
 }
 } // namespace
@@ -192,8 +193,8 @@ void TestAnnotation::cellsFollowTheText()
 void TestAnnotation::abandonedRunGivesNothing()
 {
     int calls = 0;
-    const auto r = Annotate(QStringLiteral("好好好"), AnnotationVariant::CharacterWindow, kReadings,
-                            kWords, [&] { return ++calls < 2; });
+    const auto r = annotateText(QStringLiteral("好好好"), AnnotationVariant::CharacterWindow,
+                                kReadings, kWords, [&] { return ++calls < 2; });
     QVERIFY(!r);
     QCOMPARE(calls, 2);
 }
@@ -205,7 +206,7 @@ void TestAnnotation::hostileInputNeitherCrashesNorHangs()
         s += QChar(char16_t(i % 7 == 0 ? 0xd800 + i % 0x800 : (i % 5 == 0 ? i % 32 : 0x4e00 + i)));
     for (auto v : {AnnotationVariant::CharacterWindow, AnnotationVariant::WordWindow,
                    AnnotationVariant::IdiomWindow})
-        QVERIFY(Annotate(s, v, kReadings, kWords).has_value());
+        QVERIFY(annotateText(s, v, kReadings, kWords).has_value());
 }
 
 QTEST_APPLESS_MAIN(TestAnnotation)

@@ -129,9 +129,7 @@ void TestDataDb::initTestCase()
     QVERIFY2(QFile::exists(kDataDb), qPrintable(kDataDb));
     QVERIFY(sqlite3_open_v2(QFile::encodeName(kDataDb).constData(), &m_db, SQLITE_OPEN_READONLY,
                             nullptr) == SQLITE_OK);
-    const QByteArray key = Settings::databasePassword().toUtf8();
-    sqlite3_key(m_db, key.constData(), int(key.size()));
-    sqlite3_exec(m_db, "PRAGMA cipher_page_size = 4096;", nullptr, nullptr, nullptr);
+    keyDataFile(m_db, Settings::databasePassword());
     QVERIFY2(count("SELECT count(*) FROM sqlite_master") >= 4, "cannot read data.db");
 }
 
@@ -237,14 +235,14 @@ void TestDataDb::characterTextsAreWellFormed()
     for (int n = 0; db.hasCurrent(); ++n) {
         const QString hanzi = db.fieldText(QStringLiteral("hanzi")).value_or(QString());
         if (n % 25 == 0 || QStringLiteral("好行银了确扒伉茬").contains(hanzi.back())) {
-            const QString text = DecodeText(
+            const QString text = decodeText(
                 db.fieldText(QStringLiteral("jieshi")).value_or(QString()), keys.low, keys.high);
             const QString fault = characterTextFault(text);
             QVERIFY2(fault.isEmpty(),
                      qPrintable(hanzi + QLatin1Char(' ') + fault + QLatin1Char('\n') + text));
             ++checked;
         }
-        db.MoveNext();
+        db.moveNext();
     }
     QVERIFY(checked > 1000);
 }
@@ -262,13 +260,13 @@ void TestDataDb::wordAndIdiomTextsAreWellFormed()
             if (n % 97 == 0) {
                 QString text = db.fieldText(1).value_or(QString());
                 if (table == QLatin1String("ci"))
-                    text = DecodeText(text, keys.low, keys.high);
+                    text = decodeText(text, keys.low, keys.high);
                 const QString fault = wordTextFault(text);
                 QVERIFY2(fault.isEmpty(), qPrintable(db.fieldText(0).value_or(QString()) +
                                                      QLatin1Char(' ') + fault));
                 ++checked;
             }
-            db.MoveNext();
+            db.moveNext();
         }
         QVERIFY(checked > 300);
     }
@@ -284,8 +282,8 @@ void TestDataDb::haoHasNumberedSenses()
     QVERIFY(db.refresh());
     const Criterion criterion = Criterion::like(QStringLiteral("hanzi"), QStringLiteral("*好*"));
     QStringList texts;
-    for (db.FindFirst(criterion); !db.NoMatch(); db.FindNext(criterion))
-        texts << DecodeText(db.fieldText(QStringLiteral("jieshi")).value_or(QString()), keys.low,
+    for (db.findFirst(criterion); !db.noMatch(); db.findNext(criterion))
+        texts << decodeText(db.fieldText(QStringLiteral("jieshi")).value_or(QString()), keys.low,
                             keys.high);
     QVERIFY(texts.size() >= 2);
     QVERIFY2(texts.first().startsWith(QStringLiteral("好 hǎo⒈")), qPrintable(texts.first()));
@@ -320,7 +318,7 @@ void TestDataDb::foundByEquality()
     QVERIFY(db.hasCurrent());
     QString text = db.fieldText(1).value_or(QString());
     if (table == QLatin1String("ci"))
-        text = DecodeText(text, Settings::wordKeys().low, Settings::wordKeys().high);
+        text = decodeText(text, Settings::wordKeys().low, Settings::wordKeys().high);
     QVERIFY2(text.contains(contains), qPrintable(text));
 }
 

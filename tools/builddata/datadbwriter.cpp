@@ -1,8 +1,14 @@
 #include "datadbwriter.h"
 
+#include "datanames.h"
 #include "sqlcipher.h"
 
 #include <QFile>
+#include <QStringList>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 DataDbWriter::~DataDbWriter()
 {
@@ -14,12 +20,12 @@ DataDbWriter::~DataDbWriter()
 
 void DataDbWriter::closeFile()
 {
-    for (sqlite3_stmt **st : {&m_zi, &m_ci, &m_cy, &m_bs}) {
+    for (sqlite3_stmt **st : {&m_zi, &m_ci, &m_cy, &m_bs, &m_laiyuan}) {
         sqlite3_finalize(*st);
         *st = nullptr;
     }
-    if (m_db)
-        sqlite3_close(m_db);
+    if (m_db && sqlite3_close_v2(m_db) != SQLITE_OK)
+        qWarning("data.db writer: the file did not close cleanly: %s", sqlite3_errmsg(m_db));
     m_db = nullptr;
 }
 
@@ -50,24 +56,31 @@ bool DataDbWriter::create(const QString &path, const QString &password, KeyPair 
     if (sqlite3_open_v2(QFile::encodeName(m_partPath).constData(), &m_db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         return fail(QStringLiteral("cannot create ") + path);
-    const QByteArray key = password.toUtf8();
-    if (sqlite3_key(m_db, key.constData(), int(key.size())) != SQLITE_OK)
+    if (!keyDataFile(m_db, password))
         return fail(QStringLiteral("cannot set the key"));
-    if (!exec("PRAGMA cipher_page_size = 4096;") || !exec("PRAGMA journal_mode = OFF;") ||
-        !exec("PRAGMA synchronous = OFF;") ||
-        !exec("CREATE TABLE zi (hanzi TEXT NOT NULL, jieshi BLOB);"
-              "CREATE TABLE ci (ciyu TEXT NOT NULL, jieshi BLOB, pinyin TEXT);"
-              "CREATE TABLE cy (name TEXT NOT NULL, jieshi TEXT, pinyin TEXT);"
-              "CREATE TABLE bs (name TEXT NOT NULL, bihua INTEGER);") ||
-        !exec("BEGIN;"))
+    using namespace Fields;
+    const QString schema =
+        QStringLiteral("CREATE TABLE %1 (%2 TEXT NOT NULL, %3 BLOB);"
+                       "CREATE TABLE %4 (%5 TEXT NOT NULL, %3 BLOB, %6 TEXT);"
+                       "CREATE TABLE %7 (%8 TEXT NOT NULL, %3 TEXT, %6 TEXT);"
+                       "CREATE TABLE %9 (%8 TEXT NOT NULL, %10 INTEGER);"
+                       "CREATE TABLE %11 (%8 TEXT NOT NULL, %12 TEXT);")
+            .arg(Tables::zi, hanzi, jieshi, Tables::ci, ciyu, pinyin, Tables::cy, name, Tables::bs)
+            .arg(bihua, Tables::laiyuan, zhi);
+    if (!exec("PRAGMA journal_mode = OFF;") || !exec("PRAGMA synchronous = OFF;") ||
+        !exec(schema.toUtf8().constData()) || !exec("BEGIN;"))
         return false;
-    auto prep = [this](const char *sql, sqlite3_stmt **st) {
-        return sqlite3_prepare_v2(m_db, sql, -1, st, nullptr) == SQLITE_OK;
+    auto prep = [this](const QString &table, int columns, sqlite3_stmt **st) {
+        QStringList marks;
+        for (int i = 0; i < columns; ++i)
+            marks << QStringLiteral("?");
+        const QByteArray sql = QStringLiteral("INSERT INTO %1 VALUES (%2)")
+                                   .arg(table, marks.join(QStringLiteral(", ")))
+                                   .toUtf8();
+        return sqlite3_prepare_v2(m_db, sql.constData(), -1, st, nullptr) == SQLITE_OK;
     };
-    if (!prep("INSERT INTO zi VALUES (?, ?)", &m_zi) ||
-        !prep("INSERT INTO ci VALUES (?, ?, ?)", &m_ci) ||
-        !prep("INSERT INTO cy VALUES (?, ?, ?)", &m_cy) ||
-        !prep("INSERT INTO bs VALUES (?, ?)", &m_bs))
+    if (!prep(Tables::zi, 2, &m_zi) || !prep(Tables::ci, 3, &m_ci) || !prep(Tables::cy, 3, &m_cy) ||
+        !prep(Tables::bs, 2, &m_bs) || !prep(Tables::laiyuan, 2, &m_laiyuan))
         return fail(QStringLiteral("cannot prepare"));
     return true;
 }
@@ -98,7 +111,7 @@ bool DataDbWriter::insert(sqlite3_stmt *st, const QString &key, const QString *b
 
 bool DataDbWriter::addZi(const QString &hanzi, const QString &explanation)
 {
-    const QString stored = DecodeText(explanation, m_characterKeys.low, m_characterKeys.high);
+    const QString stored = decodeText(explanation, m_characterKeys.low, m_characterKeys.high);
     return insert(m_zi, hanzi, &stored, nullptr, -1);
 }
 
@@ -109,7 +122,7 @@ bool DataDbWriter::addZiNull(const QString &hanzi)
 
 bool DataDbWriter::addCi(const QString &word, const QString &explanation, const QString &reading)
 {
-    const QString stored = DecodeText(explanation, m_wordKeys.low, m_wordKeys.high);
+    const QString stored = decodeText(explanation, m_wordKeys.low, m_wordKeys.high);
     return insert(m_ci, word, &stored, nullptr, -1, &reading);
 }
 
@@ -123,6 +136,11 @@ bool DataDbWriter::addBs(const QString &radical, int strokes)
     return insert(m_bs, radical, nullptr, nullptr, strokes);
 }
 
+bool DataDbWriter::addSource(const QString &name, const QString &value)
+{
+    return insert(m_laiyuan, name, nullptr, &value, -1);
+}
+
 bool DataDbWriter::finish()
 {
     if (!m_db)
@@ -132,22 +150,30 @@ bool DataDbWriter::finish()
     // The character look-up asks which records' hanzi hold a character; zifu answers that from
     // an index instead of a pattern over every hanzi. It lists every character of every hanzi,
     // split as the database splits text for its patterns, so the readers can rely on it.
-    if (!exec("CREATE INDEX ci_ciyu ON ci (ciyu);"
-              "CREATE INDEX cy_name ON cy (name);"
-              "CREATE INDEX zi_hanzi ON zi (hanzi);"
-              "CREATE TABLE zifu (fu TEXT NOT NULL, jilu INTEGER NOT NULL, PRIMARY KEY (fu, jilu))"
-              " WITHOUT ROWID;"
-              "INSERT OR IGNORE INTO zifu (fu, jilu)"
-              " WITH RECURSIVE part (jilu, hanzi, i) AS ("
-              "  SELECT rowid, hanzi, 1 FROM zi WHERE length(hanzi) > 0"
-              "  UNION ALL SELECT jilu, hanzi, i + 1 FROM part WHERE i < length(hanzi))"
-              " SELECT substr(hanzi, i, 1), jilu FROM part;"
-              "COMMIT;"))
+    using namespace Fields;
+    const QString indexes =
+        QStringLiteral(
+            "CREATE INDEX %1_%2 ON %1 (%2);"
+            "CREATE INDEX %3_%4 ON %3 (%4);"
+            "CREATE INDEX %5_%6 ON %5 (%6);"
+            "CREATE TABLE %7 (%8 TEXT NOT NULL, %9 INTEGER NOT NULL, PRIMARY KEY (%8, %9))"
+            " WITHOUT ROWID;"
+            "INSERT OR IGNORE INTO %7 (%8, %9)"
+            " WITH RECURSIVE part (%9, %6, i) AS ("
+            "  SELECT rowid, %6, 1 FROM %5 WHERE length(%6) > 0"
+            "  UNION ALL SELECT %9, %6, i + 1 FROM part WHERE i < length(%6))"
+            " SELECT substr(%6, i, 1), %9 FROM part;"
+            "COMMIT;")
+            .arg(Tables::ci, ciyu, Tables::cy, name, Tables::zi, hanzi, Tables::zifu, fu, jilu);
+    if (!exec(indexes.toUtf8().constData()))
         return false;
     closeFile();
-    QFile::remove(m_finalPath);
-    if (!QFile::rename(m_partPath, m_finalPath)) {
-        m_error = QStringLiteral("cannot move the finished file to ") + m_finalPath;
+    // rename() puts the new file in the old one's place in one step: a reader opens either the
+    // old file or the new one, never none.
+    if (::rename(QFile::encodeName(m_partPath).constData(),
+                 QFile::encodeName(m_finalPath).constData()) != 0) {
+        m_error = QStringLiteral("cannot move the finished file to %1: %2")
+                      .arg(m_finalPath, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     m_partPath.clear();

@@ -2,6 +2,7 @@
 // stored order, and the radical it is filed under with the strokes of that radical.
 
 #include "attributetables.h"
+#include "embeddedtables.h"
 #include "readings.h"
 #include "settings.h"
 #include "sqlcipher.h"
@@ -37,9 +38,7 @@ void TestCharacterFacts::initTestCase()
 {
     const QByteArray path = QFile::encodeName(QStringLiteral(YANLAN_DATA_DB));
     QVERIFY(sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK);
-    const QByteArray key = Settings::databasePassword().toUtf8();
-    sqlite3_key(m_db, key.constData(), int(key.size()));
-    sqlite3_exec(m_db, "PRAGMA cipher_page_size = 4096;", nullptr, nullptr, nullptr);
+    keyDataFile(m_db, Settings::databasePassword());
     sqlite3_stmt *st = nullptr;
     QVERIFY(sqlite3_prepare_v2(m_db, "SELECT rowid, hanzi FROM zi ORDER BY rowid DESC", -1, &st,
                                nullptr) == SQLITE_OK);
@@ -50,8 +49,8 @@ void TestCharacterFacts::initTestCase()
     }
     sqlite3_finalize(st);
     QVERIFY(m_firstRecord.size() > 20000);
-    m_readings = characterReadingTable();
-    m_attributes = AttributeTables::embedded();
+    m_readings = Embedded::characterReadings();
+    m_attributes = Embedded::attributeTables();
 }
 
 void TestCharacterFacts::cleanupTestCase()
@@ -80,7 +79,7 @@ void TestCharacterFacts::mainReading()
 {
     QFETCH(QString, x);
     QFETCH(QString, reading);
-    QCOMPARE(CharacterReading(m_readings, x).value_or(QString()), reading);
+    QCOMPARE(characterReading(m_readings, x).value_or(QString()), reading);
     // The stored entry is filed under the same reading's first letter.
     QVERIFY2(m_firstRecord.contains(x.at(0)), "no record");
     const QChar letter = QString(reading.at(0)).normalized(QString::NormalizationForm_D).at(0);
@@ -119,7 +118,7 @@ void TestCharacterFacts::everyReadingUnihanHasIsGiven()
     QString missing;
     int without = 0;
     for (auto it = m_firstRecord.cbegin(); it != m_firstRecord.cend(); ++it) {
-        if (CharacterReading(m_readings, QString(it.key())).value_or(QString()).isEmpty()) {
+        if (characterReading(m_readings, QString(it.key())).value_or(QString()).isEmpty()) {
             ++without;
             if (read.contains(it.key()))
                 missing += it.key();
@@ -154,10 +153,10 @@ void TestCharacterFacts::radical()
     QFETCH(QString, x);
     QFETCH(QString, radical);
     QFETCH(int, radicalStrokes);
-    const AttributeTables::Radical r = m_attributes.RadicalOf(x);
+    const AttributeTables::Radical r = m_attributes.radicalOf(x);
     QCOMPARE(r.radical, radical);
     QVERIFY(!r.residual.isEmpty());
-    QCOMPARE(m_attributes.StrokeCountOf(x).toInt() - r.residual.toInt(), radicalStrokes);
+    QCOMPARE(m_attributes.strokeCountOf(x).toInt() - r.residual.toInt(), radicalStrokes);
     // The radical index lists it under that radical: its group's body holds it.
     const QString &table = m_attributes.radicalTable();
     QString form = radical.section(u'|', -1) + u'部';
@@ -177,7 +176,7 @@ void TestCharacterFacts::everyCharacterIsFiled()
     const QString &table = m_attributes.radicalTable();
     QString unfiled;
     for (const QChar c : m_attributes.strokeCountTable()) {
-        if (c.isSpace() || c.isDigit() || !m_attributes.RadicalOf(QString(c)).residual.isEmpty())
+        if (c.isSpace() || c.isDigit() || !m_attributes.radicalOf(QString(c)).residual.isEmpty())
             continue;
         if (!table.contains(QString(c) + u'部'))
             unfiled += c;

@@ -1,6 +1,7 @@
 #include "resourcetable.h"
 
 #include "datalog.h"
+#include "tablenumbers.h"
 
 #include <QFile>
 
@@ -19,8 +20,7 @@ QString text(int number)
 
 QList<int> numbers()
 {
-    return {101, 102, 104, 105, 106, 107, 108, 109, 110, 111,
-            112, 113, 114, 115, 116, 117, 118, 119, 121};
+    return QList<int>(TableNumbers::all.begin(), TableNumbers::all.end());
 }
 
 QList<int> missing()

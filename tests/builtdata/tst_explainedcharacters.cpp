@@ -5,6 +5,7 @@
 #include "characterlookup.h"
 #include "decodetext.h"
 #include "dictionarydb.h"
+#include "embeddedtables.h"
 #include "resourcetable.h"
 #include "settings.h"
 
@@ -84,7 +85,7 @@ private:
     QString shownExplanation(const QString &character);
 
     DictionaryDb m_db;
-    EntryTables m_tables = EntryTables::embedded();
+    EntryTables m_tables = Embedded::entryTables();
     QHash<QChar, QStringList> m_records; // every character's decoded records, in stored order
 };
 
@@ -97,10 +98,10 @@ void TestExplainedCharacters::initTestCase()
     QVERIFY(walk.setRecordSource(RecordSource::wholeTable(QStringLiteral("zi"))));
     QVERIFY(walk.refresh());
     const KeyPair keys = Settings::characterKeys();
-    for (; walk.hasCurrent(); walk.MoveNext()) {
+    for (; walk.hasCurrent(); walk.moveNext()) {
         const QString hanzi = walk.fieldText(QStringLiteral("hanzi")).value_or(QString());
         QVERIFY(!hanzi.isEmpty());
-        m_records[hanzi.back()] << DecodeText(
+        m_records[hanzi.back()] << decodeText(
             walk.fieldText(QStringLiteral("jieshi")).value_or(QString()), keys.low, keys.high);
     }
     QVERIFY(m_records.size() > 20000);
@@ -108,7 +109,7 @@ void TestExplainedCharacters::initTestCase()
 
 QString TestExplainedCharacters::shownExplanation(const QString &character)
 {
-    const LookupOutcome outcome = LookUpCharacter(m_db, character, LookupProfile::characterWindow(),
+    const LookupOutcome outcome = lookUpCharacter(m_db, character, LookupProfile::characterWindow(),
                                                   m_tables, Settings::characterKeys());
     if (outcome.kind != LookupOutcome::Kind::Shown)
         return {};

@@ -4,8 +4,8 @@
 #include "datafault.h"
 #include "datapaths.h"
 #include "dictionarydb.h"
+#include "objectnames.h"
 #include "settings.h"
-#include "windownames.h"
 
 #include "fonts.h"
 #include "programwindows.h"
@@ -49,13 +49,11 @@ void Program::start()
 {
     m_registry->showModeless(WindowNames::launcher);
     // Said once here, on top of the menu; the windows then answer every look-up with it.
-    const QString path = dataDbPath(m_registry->services());
     DictionaryDb probe;
-    if (probe.open(path, Settings::databasePassword()) != DictionaryDb::OpenStatus::Ok) {
-        const Notice fault = dataFaultNotice(path);
+    if (const auto fault = openDataFile(probe, dataDbPath(m_registry->services()))) {
         // The splash stays on top of every window and would hide the message.
         m_registry->unload(WindowNames::splash);
-        m_messages.show(m_registry->window(WindowNames::launcher), fault.title, fault.text,
+        m_messages.show(m_registry->window(WindowNames::launcher), fault->title, fault->text,
                         Messages::Icon::Error);
     }
     // The windows hold the connection from here on.

@@ -19,6 +19,10 @@ struct sqlite3_stmt;
 //   bs (name TEXT, bihua INTEGER)  the radicals; the program reads nothing from it
 //   zifu (fu TEXT, jilu INTEGER)   every character of every zi.hanzi with the rowid of its record,
 //                                  written by finish(): "h好" gives (h, 1) and (好, 1)
+//   laiyuan (name TEXT, zhi TEXT)  what the file was made from: each input's name and version or
+//                                  digest, and the date it was made ("built" 2026-12-13T19:00Z)
+//
+// The table and field names are those of datanames.h, which the readers use.
 //
 // Records are stored in the order they are added, which is the order the program shows them.
 class DataDbWriter
@@ -41,6 +45,7 @@ public:
     bool addCi(const QString &word, const QString &explanation, const QString &reading = {});
     bool addCy(const QString &idiom, const QString &explanation, const QString &reading = {});
     bool addBs(const QString &radical, int strokes);
+    bool addSource(const QString &name, const QString &value);
     // Builds the indexes and commits. The file is complete only after this returns true.
     bool finish();
     QString errorString() const { return m_error; }
@@ -57,6 +62,7 @@ private:
     sqlite3_stmt *m_ci = nullptr;
     sqlite3_stmt *m_cy = nullptr;
     sqlite3_stmt *m_bs = nullptr;
+    sqlite3_stmt *m_laiyuan = nullptr;
     KeyPair m_characterKeys;
     KeyPair m_wordKeys;
     QString m_error;

@@ -1,6 +1,7 @@
 // The formats of the built tables, checked over every entry, and their agreement with each other.
 
 #include "attributetables.h"
+#include "embeddedtables.h"
 #include "radicalindex.h"
 #include "resourcetable.h"
 #include "syllabletables.h"
@@ -134,7 +135,7 @@ void TestTableFormats::strokeIndexCountsAreFoundFirst()
 
 void TestTableFormats::radicalTable()
 {
-    const AttributeTables t = AttributeTables::embedded();
+    const AttributeTables t = Embedded::attributeTables();
     const QString &r = t.radicalTable();
     static const QRegularExpression group(
         u"((?:[^○●()（）部\\d]部)+|[^○●()（）部\\d]（[^）]+）部)○((?:\\(\\d+\\)[^○●()\\d]+)+)●"_s);
@@ -166,7 +167,7 @@ void TestTableFormats::radicalTable()
 
 void TestTableFormats::radicalIndexItemsHeadGroups()
 {
-    const QString r = AttributeTables::embedded().radicalTable();
+    const QString r = Embedded::attributeTables().radicalTable();
     int items = 0;
     for (const RadicalStrokeGroup &g : radicalIndexGroups()) {
         for (const QString &item : g.items) {
@@ -184,7 +185,7 @@ void TestTableFormats::radicalIndexItemsHeadGroups()
 
 void TestTableFormats::radicalOfEveryMember()
 {
-    const AttributeTables t = AttributeTables::embedded();
+    const AttributeTables t = Embedded::attributeTables();
     const QString &r = t.radicalTable();
     // Each member's residual is that of the first run it stands in.
     QSet<QChar> done;
@@ -196,7 +197,7 @@ void TestTableFormats::radicalOfEveryMember()
             if (done.contains(c))
                 continue;
             done.insert(c);
-            const AttributeTables::Radical rad = t.RadicalOf(QString(c));
+            const AttributeTables::Radical rad = t.radicalOf(QString(c));
             QVERIFY2(!rad.radical.isEmpty(), qPrintable(QString(c)));
             QCOMPARE(rad.residual, match.captured(1));
             ++checked;

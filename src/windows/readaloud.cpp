@@ -1,9 +1,6 @@
-#include "speech.h"
+#include "readaloud.h"
 
-#include "yielding.h"
-
-#include <QCoreApplication>
-#include <QPointer>
+#include <QTimer>
 
 QString ReadAloud::readCaption()
 {
@@ -58,17 +55,17 @@ void ReadAloud::toggle()
     if (entry.isEmpty())
         return;
 
-    // Let the new caption show before the engine is set to work.
-    QPointer<ReadAloud> self(this);
-    yieldToEvents();
-    if (!self || generation != m_generation)
-        return;
-
-    if (!m_speech->setRate(3) || !m_speech->setVolume(100))
-        return;
-    QString text = m_entryText ? m_entryText() : entry;
-    text.replace(QChar(0xFF5E), m_tildeText ? m_tildeText() : QString());
-    m_speech->speak(text);
+    // The new caption shows first; the engine is set to work once the pending events have run,
+    // unless a press or a stop came in between, or the button is gone.
+    QTimer::singleShot(0, this, [this, generation, entry] {
+        if (generation != m_generation)
+            return;
+        if (!m_speech->setRate(3) || !m_speech->setVolume(100))
+            return;
+        QString text = m_entryText ? m_entryText() : entry;
+        text.replace(QChar(0xFF5E), m_tildeText ? m_tildeText() : QString());
+        m_speech->speak(text);
+    });
 }
 
 void ReadAloud::stop()

@@ -142,11 +142,11 @@ void TestEntryTexts::initTestCase()
         QCOMPARE(db.open(kDataDb, Settings::databasePassword()), DictionaryDb::OpenStatus::Ok);
         QVERIFY(db.setRecordSource(RecordSource::wholeTable(table.name)));
         QVERIFY(db.refresh());
-        for (; db.hasCurrent(); db.MoveNext()) {
+        for (; db.hasCurrent(); db.moveNext()) {
             const QString key = db.fieldText(table.keyField).value_or(QString());
             QString text = db.fieldText(table.textField).value_or(QString());
             if (table.enciphered)
-                text = DecodeText(text, table.keys.low, table.keys.high);
+                text = decodeText(text, table.keys.low, table.keys.high);
             const bool wordText = table.name != QLatin1String("zi");
             if (const QString fault = residueFault(text, wordText); !fault.isEmpty())
                 m_faults << table.name + QLatin1Char(' ') + key + QLatin1Char(' ') + fault;

@@ -1,6 +1,7 @@
 // The look-ups on the built tables: what the dictionary shows for well-known characters.
 
 #include "attributetables.h"
+#include "embeddedtables.h"
 #include "readings.h"
 #include "syllabletables.h"
 
@@ -19,14 +20,14 @@ private Q_SLOTS:
     void attributes();
     void radical_data();
     void radical();
-    void syllablesOfInitial_data();
-    void syllablesOfInitial();
-    void charactersOfSyllable_data();
-    void charactersOfSyllable();
+    void syllablesOfInitials_data();
+    void syllablesOfInitials();
+    void charactersOfSyllables_data();
+    void charactersOfSyllables();
     void reading_data();
     void reading();
-    void wordReading_data();
-    void wordReading();
+    void wordReadings_data();
+    void wordReadings();
 
 private:
     AttributeTables m_attributes;
@@ -37,10 +38,10 @@ private:
 
 void TestBuiltTables::initTestCase()
 {
-    m_attributes = AttributeTables::embedded();
-    m_syllables = SyllableTables::embedded();
-    m_readings = characterReadingTable();
-    m_words = polyphonicWordTable();
+    m_attributes = Embedded::attributeTables();
+    m_syllables = Embedded::syllableTables();
+    m_readings = Embedded::characterReadings();
+    m_words = Embedded::polyphonicWords();
     QVERIFY(!m_attributes.strokeCountTable().isEmpty());
     QVERIFY(!m_readings.isEmpty());
 }
@@ -67,11 +68,11 @@ void TestBuiltTables::attributes()
     QFETCH(QString, strokes);
     QFETCH(QString, code);
     QFETCH(QString, order);
-    QCOMPARE(m_attributes.StrokeCountOf(x), strokes);
+    QCOMPARE(m_attributes.strokeCountOf(x), strokes);
     if (!code.isEmpty())
-        QCOMPARE(m_attributes.InputCodeOf(x), code);
+        QCOMPARE(m_attributes.inputCodeOf(x), code);
     if (!order.isEmpty())
-        QCOMPARE(m_attributes.StrokeOrderOf(x), order);
+        QCOMPARE(m_attributes.strokeOrderOf(x), order);
 }
 
 void TestBuiltTables::radical_data()
@@ -101,12 +102,12 @@ void TestBuiltTables::radical()
     QFETCH(QString, x);
     QFETCH(QString, radical);
     QFETCH(QString, residual);
-    const AttributeTables::Radical r = m_attributes.RadicalOf(x);
+    const AttributeTables::Radical r = m_attributes.radicalOf(x);
     QCOMPARE(r.radical, radical);
     QCOMPARE(r.residual, residual);
 }
 
-void TestBuiltTables::syllablesOfInitial_data()
+void TestBuiltTables::syllablesOfInitials_data()
 {
     QTest::addColumn<QString>("initial");
     QTest::addColumn<int>("count");
@@ -121,19 +122,19 @@ void TestBuiltTables::syllablesOfInitial_data()
     QTest::newRow("i") << u"i"_s << 0 << QString() << QString();
 }
 
-void TestBuiltTables::syllablesOfInitial()
+void TestBuiltTables::syllablesOfInitials()
 {
     QFETCH(QString, initial);
     QFETCH(int, count);
     QFETCH(QString, first);
     QFETCH(QString, last);
-    const QStringList s = m_syllables.SyllablesOfInitial(initial);
+    const QStringList s = m_syllables.syllablesOfInitial(initial);
     QCOMPARE(s.size(), count);
     QCOMPARE(s.value(0), first);
     QCOMPARE(s.value(s.size() - 1), last);
 }
 
-void TestBuiltTables::charactersOfSyllable_data()
+void TestBuiltTables::charactersOfSyllables_data()
 {
     QTest::addColumn<QString>("syllable");
     QTest::addColumn<QString>("some"); // characters the run holds
@@ -152,11 +153,11 @@ void TestBuiltTables::charactersOfSyllable_data()
     QTest::newRow("zo, reviewed") << u"zo"_s << u"咗"_s;
 }
 
-void TestBuiltTables::charactersOfSyllable()
+void TestBuiltTables::charactersOfSyllables()
 {
     QFETCH(QString, syllable);
     QFETCH(QString, some);
-    const QStringList run = m_syllables.CharactersOfSyllable(syllable);
+    const QStringList run = m_syllables.charactersOfSyllable(syllable);
     for (const QChar c : some)
         QVERIFY2(run.contains(QString(c)), qPrintable(QString(c)));
 }
@@ -179,10 +180,10 @@ void TestBuiltTables::reading()
 {
     QFETCH(QString, s);
     QFETCH(QString, reading);
-    QCOMPARE(TextReading(m_readings, s), reading);
+    QCOMPARE(textReading(m_readings, s), reading);
 }
 
-void TestBuiltTables::wordReading_data()
+void TestBuiltTables::wordReadings_data()
 {
     QTest::addColumn<QString>("pair");
     QTest::addColumn<std::optional<Syllables>>("syllables");
@@ -193,11 +194,11 @@ void TestBuiltTables::wordReading_data()
     QTest::newRow("要重") << u"要重"_s << std::optional<Syllables>();
 }
 
-void TestBuiltTables::wordReading()
+void TestBuiltTables::wordReadings()
 {
     QFETCH(QString, pair);
     QFETCH(std::optional<Syllables>, syllables);
-    QCOMPARE(WordReading(m_words, pair), syllables);
+    QCOMPARE(wordReading(m_words, pair), syllables);
 }
 
 QTEST_GUILESS_MAIN(TestBuiltTables)

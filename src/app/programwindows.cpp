@@ -6,12 +6,12 @@
 #include "helpwindow.h"
 #include "idiomwindow.h"
 #include "launcherwindow.h"
+#include "objectnames.h"
 #include "pinyinindexwindow.h"
 #include "radicalindexwindow.h"
 #include "releasenoteswindow.h"
 #include "splashwindow.h"
 #include "strokeindexwindow.h"
-#include "windownames.h"
 #include "windowregistry.h"
 #include "wordwindow.h"
 
@@ -21,21 +21,23 @@ void registerProgramWindows(WindowRegistry &registry)
                             [](WindowRegistry &r) { return new LauncherWindow(r); });
     registry.registerWindow(WindowNames::splash,
                             [](WindowRegistry &r) { return new SplashWindow(r); });
-    registry.registerWindow(WindowNames::zi,
+    registry.registerWindow(WindowNames::characters,
                             [](WindowRegistry &r) { return new CharacterWindow(r); });
-    registry.registerWindow(WindowNames::fulu,
+    registry.registerWindow(WindowNames::appendix,
                             [](WindowRegistry &r) { return new AppendixWindow(r); });
     registry.registerWindow(WindowNames::help, [](WindowRegistry &r) { return new HelpWindow(r); });
-    registry.registerWindow(WindowNames::readme,
+    registry.registerWindow(WindowNames::releaseNotes,
                             [](WindowRegistry &r) { return new ReleaseNotesWindow(r); });
-    registry.registerWindow(WindowNames::ci, [](WindowRegistry &r) { return new WordWindow(r); });
-    registry.registerWindow(WindowNames::cy, [](WindowRegistry &r) { return new IdiomWindow(r); });
-    registry.registerWindow(WindowNames::qwjs,
+    registry.registerWindow(WindowNames::words,
+                            [](WindowRegistry &r) { return new WordWindow(r); });
+    registry.registerWindow(WindowNames::idioms,
+                            [](WindowRegistry &r) { return new IdiomWindow(r); });
+    registry.registerWindow(WindowNames::fullText,
                             [](WindowRegistry &r) { return new FullTextWindow(r); });
-    registry.registerWindow(WindowNames::form2,
+    registry.registerWindow(WindowNames::pinyinIndex,
                             [](WindowRegistry &r) { return new PinyinIndexWindow(r); });
-    registry.registerWindow(WindowNames::form3,
+    registry.registerWindow(WindowNames::radicalIndex,
                             [](WindowRegistry &r) { return new RadicalIndexWindow(r); });
-    registry.registerWindow(WindowNames::bh,
+    registry.registerWindow(WindowNames::strokeIndex,
                             [](WindowRegistry &r) { return new StrokeIndexWindow(r); });
 }

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void nothingFoundAndUsageErrors();
     void everyJsonAnswerSaysWhatItIs_data();
     void everyJsonAnswerSaysWhatItIs();
+    void versionNamesTheData();
 };
 
 void TestCli::characterEntry()
@@ -289,6 +290,16 @@ void TestCli::everyJsonAnswerSaysWhatItIs()
         QCOMPARE(o[QStringLiteral("input")].toString(), QStringLiteral("𠀀"));
         QCOMPARE(o[QStringLiteral("reason")].toString(), QStringLiteral("outsideCodePage"));
     }
+}
+
+// The build records when the data was made and a digest of its inputs; --version shows both.
+void TestCli::versionNamesTheData()
+{
+    const Run r = cli({QStringLiteral("--version")});
+    QCOMPARE(r.exitCode, 0);
+    static const QRegularExpression stamp(
+        QStringLiteral("词典数据：\\d{4}-\\d\\d-\\d\\dT[\\d:]+Z 生成，摘要 [0-9a-f]{16}\n"));
+    QVERIFY2(stamp.match(r.out).hasMatch(), qPrintable(r.out));
 }
 
 QTEST_GUILESS_MAIN(TestCli)
