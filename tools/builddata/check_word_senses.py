@@ -210,8 +210,8 @@ def senses(text):
 
 
 ARCHAIC_OPENING = re.compile(
-    r"^(?:〈书〉|古(?:代|时|称|指|同|人|谓|字|地名|国名|县名|州名|郡名|官名|邑名|乐曲名|书名)?|"
-    r"旧(?:时|称|指|谓|日|俗)?(?=[，、：\u4e00-\u9fff])|犹言?|谓|亦作|亦称|亦谓|见[“《]|同[“《]|通[“《]|"
+    r"^(?:古(?:代|时|称|指|同|人|谓|字|地名|国名|县名|州名|郡名|官名|邑名|乐曲名|书名)?|"
+    r"旧(?:时|称|指|谓|日|俗)?(?=[，、：\u4e00-\u9fff])|犹(?!豫)言?|谓|亦作|亦称|亦谓|见[“《]|同[“《]|通[“《]|"
     r"即[“《]|参见|本指|原指|官名|星名|山名|水名|地名|县名|郡名|州名|国名|乡名|亭名|宫名|殿名|"
     r"楼名|台名|门名|城名|关名|陵名|庙名|寺名|乐曲名|曲牌名|词牌名|书名|篇名|人名|姓|"
     r"(?:春秋|战国|秦|汉|西汉|东汉|三国|魏|晋|东晋|南朝|北朝|隋|唐|五代|宋|北宋|南宋|辽|金|元|明|清)"
@@ -234,8 +234,14 @@ def classical_quotation(sense):
     return bool(GLOSS_QUOTATION.search(gloss) or colon and CLASSICAL_EXAMPLE.match(examples))
 
 
+def is_literary(sense):
+    """A sense of the written language ("〈书〉…"): classical before a modern sense, but no lack
+    of one where it is the word's only use."""
+    return sense.startswith("〈书〉")
+
+
 def is_archaic(sense):
-    s = LABEL.sub("", sense) if not sense.startswith("〈书〉") else sense
+    s = LABEL.sub("", sense)
     return bool(ARCHAIC_OPENING.match(s) or s.endswith("之称。") or s.endswith("之称")
                 or classical_quotation(s) or CLASSICAL_PARTICLE_END.search(s)
                 or CHARACTER_GLOSS.search(s))
@@ -262,11 +268,12 @@ ENGLISH_WORD = re.compile(r"(?<![A-Za-z])(?:the|of|and|to|in|for|with|be|or|an|b
                           r"(?![A-Za-z])")
 
 
-def is_translated(text):
+def is_translated(text, word=""):
+    # "…的事务" is a calque, but not where the word's own 务 is explained (公务, 商务).
     return bool(re.search(r"[［\[][^］\]\n]*[\u4e00-\u9fff][^］\]\n]*[］\]]", text)
                 or re.search(r"\[[a-z][a-z ,;'.()-]{2,}\]", text)
                 or ENGLISH_WORD.search(text)
-                or re.search(r"的事务(?![所局])", text))
+                or not word.endswith("务") and re.search(r"的事务(?![所局])", text))
 
 
 GARBLE = re.compile(r"[\u2501-\u257f\u3040-\u30fa\u30fc-\u30ff\ue000-\uf8ff\ufffd\u2474-\u249b]|"
@@ -301,7 +308,7 @@ FORMULA = re.compile(r"(?<![A-Za-z0-9.])(?:%s)(?:\d*(?:%s))*\d*(?![A-Za-z0-9])" 
 ABBREVIATIONS = {"hiv", "dna", "rna", "cpu", "atm", "ufo", "gdp", "wto", "vip", "sos", "cd",
                  "dvd", "led", "lcd", "pvc", "ct", "mtv", "nba", "cba", "aids", "ok", "ktv",
                  "ic", "pc", "tv", "ppm", "gps", "ip", "it", "mba", "pos", "pe", "bbs"}
-LETTER_WORDS = re.compile(r"(?<![A-Za-z])([a-z])(?=射线|光|型|超|股|染色体|字形|形|轴|粒子|介子)")
+LETTER_WORDS = re.compile(r"(?<![A-Za-z])([a-z])(?=射线|光|型|超|股|染色体|字形|形)")
 
 
 CHEMISTRY = re.compile(r"化学|分子|原子|元素|化合|氧化|硫化|氯化|碳化|溶液|离子|晶体|矿物|金属|"
@@ -356,13 +363,14 @@ def word_flags(word, records, readings):
     if records:
         first = senses(records[0][3])
         modern = [s for s in all_senses if not is_archaic(s)]
+        everyday = [s for s in modern if not is_literary(s)]
         if not modern:
             flags.append("NO_MODERN")
-        elif first and is_archaic(first[0]):
+        elif first and (is_archaic(first[0]) or is_literary(first[0]) and everyday):
             flags.append("ARCHAIC_FIRST")
     if any(is_self_reference(word, r[3]) for r in records):
         flags.append("SELF_REF")
-    if any(is_translated(r[3]) for r in records):
+    if any(is_translated(r[3], word) for r in records):
         flags.append("ENGLISH")
     if any(GARBLE.search(r[3]) or lost_character_marks(r[3]) for r in records):
         flags.append("GARBLED")

@@ -133,12 +133,12 @@ const QHash<QString, Element> &elements()
 {
     static const QHash<QString, Element> table = [] {
         const QStringList common = QStringLiteral(
-                                       "H C N O S P F Cl Br I Na K Ca Mg Al Si Fe Cu Zn Ba Ag Mn "
-                                       "Pb Hg Li Cr Sn Ni")
+                                       "H B C N O S P F Cl Br I Na K Ca Mg Al Si Fe Cu Zn Ba Ag "
+                                       "Mn Pb Hg Li Cr Sn Ni")
                                        .split(u' ');
         const QStringList other =
             QStringLiteral(
-                "He Be B Ne Ar Sc Ti V Co Ga Ge As Se Kr Rb Sr Y Zr Nb Mo Tc Ru Rh Pd Cd In Sb Te "
+                "He Be Ne Ar Sc Ti V Co Ga Ge As Se Kr Rb Sr Y Zr Nb Mo Tc Ru Rh Pd Cd In Sb Te "
                 "Xe Cs La Ce Pr Nd Pm Sm Eu Gd Tb Dy Ho Er Tm Yb Lu Hf Ta W Re Os Ir Pt Au Tl Bi "
                 "Po At Rn Fr Ra Ac Th Pa U Np Pu Am Cm Bk Cf Es Fm Md No Lr")
                 .split(u' ');
