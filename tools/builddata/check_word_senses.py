@@ -126,7 +126,7 @@ def syllable_key(pinyin):
         c = {"ɡ": "g", "ɑ": "a", "v": "ü"}.get(c, c)
         if c in TONES:
             tone = TONES[c]
-            c = unicodedata.normalize("NFD", c)[0]
+            c = "ü" if c in "ǖǘǚǜ" else unicodedata.normalize("NFD", c)[0]
         if c == "ü" or c.isascii() and c.isalpha():
             plain.append(c)
         elif unicodedata.category(c) == "Mn":
