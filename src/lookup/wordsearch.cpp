@@ -42,7 +42,7 @@ WordSearchOutcome searchWords(DictionaryDb &db, const QString &query, WordMatch 
     if (db.noMatch()) {
         o.kind = WordSearchOutcome::Kind::NotFound;
         o.notice = Notice{Notice::Icon::Warning, QStringLiteral("查询"),
-                          QStringLiteral("报歉，本电子字典中未加入你所要查找的词：") + query};
+                          QStringLiteral("抱歉，本电子字典中未加入你所要查找的词：") + query};
         return o;
     }
     do {

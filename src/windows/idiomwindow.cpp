@@ -1,6 +1,7 @@
 #include "idiomwindow.h"
 
 #include "datanames.h"
+#include "embeddedtables.h"
 #include "entrytexts.h"
 #include "objectnames.h"
 #include "picturebox.h"
@@ -40,6 +41,8 @@ IdiomWindow::IdiomWindow(WindowRegistry &registry)
 void IdiomWindow::load()
 {
     openData(Tables::cy, QStringLiteral("成语数据量："));
+    // The examples are running text: words read as words (银行 yín hánɡ) here too.
+    m_wordTable = Embedded::polyphonicWords();
 }
 
 AnnotationVariant IdiomWindow::annotationVariant() const
@@ -61,12 +64,10 @@ void IdiomWindow::search()
         m_searchBox->setFocus();
         return;
     case IdiomSearchOutcome::Kind::PreCheckFailed:
-        // The list and the position keep the earlier search's.
-        tell(*o.notice);
-        return;
     case IdiomSearchOutcome::Kind::NotFound:
-        m_model->clear();
-        disableSteps();
+        // Nothing of the earlier search stays: a list, a position or an entry left over would
+        // read as this search's answer.
+        clearResults();
         tell(*o.notice);
         return;
     case IdiomSearchOutcome::Kind::Found:
@@ -84,15 +85,14 @@ IdiomSearchOutcome IdiomWindow::listRelated(const QString &text)
         return {IdiomSearchOutcome::Kind::PreCheckFailed, {}, m_dataFault};
     const IdiomSearchOutcome o = relatedIdioms(m_db, text);
     if (o.kind == IdiomSearchOutcome::Kind::NotFound) {
-        m_model->clear();
-        disableSteps();
+        clearResults();
     } else if (o.kind == IdiomSearchOutcome::Kind::Found) {
         setItems(o.idioms, QStringLiteral("1/") + QString::number(o.idioms.size()));
     }
     return o;
 }
 
-std::optional<QString> IdiomWindow::entryTextOf(const QString &item)
+std::optional<QString> IdiomWindow::entryTextOf(const QString &item, int occurrence)
 {
-    return idiomEntryText(m_entryDb, item, m_readings);
+    return idiomEntryText(m_entryDb, item, m_readings, occurrence);
 }
