@@ -6,9 +6,11 @@
 #include "kangxi.h"
 #include "manifest.h"
 #include "ownentries.h"
+#include "reviewedlists.h"
 #include "settings.h"
 #include "textnormalise.h"
 #include "wordreadingsources.h"
+#include "wordrepairs.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -42,7 +44,9 @@ bool loadContentSources(const BuildContext &context, ContentSources *sources, QS
                         &sources->ownEntries, error) ||
         !loadOwnEntries(QStringLiteral(YANLAN_BUILDDATA_DATA "/own_senses.txt"),
                         &sources->ownSenses, error) ||
-        !loadKangxi(context.sources, &sources->kangxi, error))
+        !loadKangxi(context.sources, &sources->kangxi, error) ||
+        !loadSenseOrders(&sources->senseOrders, error) ||
+        !loadHeadwordFixes(&sources->headwordFixes, error))
         return false;
     if (!readJsonArray(context, QStringLiteral("netnr-zidian/word.json.xz"),
                        &sources->characterRecords, error))
@@ -102,6 +106,29 @@ QString residueReport(const ResidueCounts &a, const ResidueCounts &b)
         .arg(b.separators - a.separators);
 }
 
+QString wordRepairReport(const WordRepairCounts &r)
+{
+    return QStringLiteral(
+               "word texts: %1 characters read back from runs shifted by a lost byte, %2 "
+               "sentences or examples with a garbled run left out, %3 garbled records replaced by "
+               "the other source's text; lost characters: %4 restored from another text of the "
+               "word, %5 written □; %6 question marks written ？; %7 formulas and abbreviations "
+               "given their capitals; %8 senses run together put on lines of their own; %9 page "
+               "references left out; %10 senses that only point at their own word left out; %11 "
+               "separators │ written ｜")
+        .arg(r.realigned)
+        .arg(r.garbledDropped)
+        .arg(r.garbledReplaced)
+        .arg(r.lostRestored)
+        .arg(r.lostMarked)
+        .arg(r.questionMarks)
+        .arg(r.capitals)
+        .arg(r.sensesSplit)
+        .arg(r.pageReferences)
+        .arg(r.selfSenses)
+        .arg(r.separators);
+}
+
 } // namespace
 
 bool buildDatabase(const BuildContext &context, const TableSet &tables, QString *error)
@@ -131,14 +158,16 @@ bool buildDatabase(const BuildContext &context, const TableSet &tables, QString 
     if (!buildZi(context, tables, sources, writer, &order, error))
         return false;
     reportResidue("zi");
-    if (!loadIdioms(context, &idioms, error))
+    WordRepairCounts wordRepairs;
+    if (!loadIdioms(context, sources, &idioms, &wordRepairs, error))
         return false;
     reportResidue("cy");
     WordReadings readings = annotationReadings(tables);
-    if (!loadWordReadings(context, idioms, &readings, error) ||
-        !buildCi(context, sources, order, idioms, readings, writer, error))
+    if (!loadWordReadings(context, sources, idioms, &readings, error) ||
+        !buildCi(context, sources, order, idioms, readings, &wordRepairs, writer, error))
         return false;
     reportResidue("ci");
+    report << wordRepairReport(wordRepairs) << "\n";
     if (!buildCy(context, order, idioms, readings, writer, error) ||
         !buildBs(context, writer, error))
         return false;

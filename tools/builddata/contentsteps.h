@@ -13,6 +13,7 @@
 
 class DataDbWriter;
 class WordReadings;
+struct WordRepairCounts;
 
 // What the steps that write data.db read besides their own source files.
 struct ContentSources {
@@ -38,6 +39,10 @@ struct ContentSources {
     // Our own short modern senses of common characters whose modern text lacks them
     // (data/own_senses.txt), added as a record after the modern sections; same format.
     QHash<char32_t, QString> ownSenses;
+    // The reviewed mends of the word and idiom tables (data/word_order.txt,
+    // data/idiom_headwords.txt; reviewedlists.h).
+    QHash<QString, QList<int>> senseOrders;
+    QHash<QString, QString> headwordFixes;
 };
 
 bool loadContentSources(const BuildContext &context, ContentSources *sources, QString *error);
@@ -64,13 +69,16 @@ struct Idiom {
     QString reading; // as the idiom source writes it
 };
 
-bool loadIdioms(const BuildContext &context, QList<Idiom> *idioms, QString *error);
+// Idioms whose headword data/idiom_headwords.txt corrects are stored under the right form; every
+// text gets the repairs of wordrepairs.h.
+bool loadIdioms(const BuildContext &context, const ContentSources &sources, QList<Idiom> *idioms,
+                WordRepairCounts *repairs, QString *error);
 
 bool buildZi(const BuildContext &context, const TableSet &tables, const ContentSources &sources,
              DataDbWriter &writer, CharacterOrder *order, QString *error);
 bool buildCi(const BuildContext &context, const ContentSources &sources,
              const CharacterOrder &order, const QList<Idiom> &idioms, const WordReadings &readings,
-             DataDbWriter &writer, QString *error);
+             WordRepairCounts *repairs, DataDbWriter &writer, QString *error);
 bool buildCy(const BuildContext &context, const CharacterOrder &order, const QList<Idiom> &idioms,
              const WordReadings &readings, DataDbWriter &writer, QString *error);
 bool buildBs(const BuildContext &context, DataDbWriter &writer, QString *error);
