@@ -26,7 +26,6 @@ std::array<QString, 7> characterAttributes(const QString &x, const EntryTables &
     std::array<QString, 7> boxes;
     boxes[CharacterDisplay::TotalStrokes] = tables.attributes.StrokeCountOf(x);
     const AttributeTables::Radical radical = tables.attributes.RadicalOf(x);
-    boxes[CharacterDisplay::Radical] = radical.radical;
     boxes[CharacterDisplay::ResidualStrokes] = radical.residual;
     if (!boxes[CharacterDisplay::ResidualStrokes].isEmpty() &&
         !boxes[CharacterDisplay::TotalStrokes].isEmpty()) {
@@ -34,6 +33,7 @@ std::array<QString, 7> characterAttributes(const QString &x, const EntryTables &
             QString::number(leadingNumber(boxes[CharacterDisplay::TotalStrokes]) -
                             leadingNumber(boxes[CharacterDisplay::ResidualStrokes]));
     }
+    boxes[CharacterDisplay::Radical] = tables.attributes.RadicalShownFor(x);
     boxes[CharacterDisplay::InputCode] = tables.attributes.InputCodeOf(x);
     boxes[CharacterDisplay::Reading] = CharacterReading(tables.readings, x).value_or(QString());
     boxes[CharacterDisplay::StrokeOrder] = tables.attributes.StrokeOrderOf(x);

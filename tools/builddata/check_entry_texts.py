@@ -56,7 +56,7 @@ OPEN = "（〔［【《(["
 CLOSE = "）〕］】》)]"
 TONED = "āáǎàēéěèīíǐìōóǒòūúǔùǖǘǚǜ"
 PINYIN = "a-zA-Z" + TONED + "üêɡɑńňǹḿ"
-HEADING = re.compile("^(.)((?:（[^）]*）)?) +([·" + PINYIN + "]+)")
+HEADING = re.compile("^(.)((?:[（(][^）)]*[）)])?) +([·" + PINYIN + "]+)")
 VARIANT_FIELDS = ("kTraditionalVariant", "kSimplifiedVariant", "kSemanticVariant", "kZVariant")
 UNIHAN_FIELDS = set(VARIANT_FIELDS) | {"kTGH", "kRSUnicode", "kTotalStrokes"}
 
@@ -385,7 +385,7 @@ def check(args):
         if box:
             strokes = contained_form(unihan, forms, orders, mainland, c)
             shown = box.get("radicalStrokes", "")
-            if strokes and shown and int(shown) != strokes:
+            if strokes and shown and int(shown) != strokes and box.get("radical") != c:
                 note("residual", c, f"{box.get('radical')} {shown}+{box.get('residualStrokes')}"
                                     f" (contains a form of {strokes})")
             if c in radical_heads and not box.get("radical"):
