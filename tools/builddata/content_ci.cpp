@@ -5,6 +5,7 @@
 // order of their characters' places in the character table.
 
 #include "contentsteps.h"
+#include "examplecolons.h"
 #include "datadbwriter.h"
 #include "ownwords.h"
 #include "textnormalise.h"
@@ -29,7 +30,7 @@ struct Word {
 
 bool buildCi(const BuildContext &context, const ContentSources &sources,
              const CharacterOrder &order, const QList<Idiom> &idioms, const WordReadings &readings,
-             DataDbWriter &writer, QString *error)
+             ExampleColons &colons, DataDbWriter &writer, QString *error)
 {
     QList<Word> words;
     QSet<QString> known;
@@ -142,9 +143,11 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
         keys.append({order.sortKey(words[i].word), i});
     std::stable_sort(keys.begin(), keys.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
+    const int restoredBefore = colons.restored();
+    const int undecidedBefore = colons.undecided();
     for (const auto &key : keys) {
         const Word &w = words[key.second];
-        if (!writer.addCi(w.word, w.text,
+        if (!writer.addCi(w.word, colons.restore(w.word, w.text),
                           w.reading.isEmpty() ? readings.readingOf(w.word) : w.reading)) {
             *error = writer.errorString();
             return false;
@@ -165,6 +168,9 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
                     << " source records of their words left out\n"
                     << "ci: garbled keys: " << repairedKeys.size() << " repaired ("
                     << repairedKeys.join(QStringLiteral(" ")) << "), " << droppedKeys.size()
-                    << " dropped (" << droppedKeys.join(QStringLiteral(" ")) << ")\n";
+                    << " dropped (" << droppedKeys.join(QStringLiteral(" ")) << ")\n"
+                    << "ci: colons before the first example put back in "
+                    << colons.restored() - restoredBefore << " senses; left out in "
+                    << colons.undecided() - undecidedBefore << " where the gloss's end is unclear\n";
     return true;
 }
