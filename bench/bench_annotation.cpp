@@ -1,4 +1,4 @@
-// Annotation of a 10,000-character text in process, in each window's variant, beside TextReading
+// Annotation of a 10,000-character text in process, in each window's variant, beside textReading
 // of the same text (the reading alone, without the layout).
 //
 //   bench_annotation [ROUNDS]
@@ -6,6 +6,7 @@
 // Limit: under 100 ms.
 
 #include "annotation.h"
+#include "embeddedtables.h"
 #include "readings.h"
 
 #include <QCoreApplication>
@@ -31,8 +32,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 5;
     QTextStream out(stdout);
-    const QString table = characterReadingTable();
-    const QString words = polyphonicWordTable();
+    const QString table = Embedded::characterReadings();
+    const QString words = Embedded::polyphonicWords();
 
     // Common words with punctuation, now and then Latin and a line break.
     QString sample;
@@ -49,9 +50,9 @@ int main(int argc, char *argv[])
     }
     sample.truncate(10000);
 
-    const double reading = timeIt(rounds, [&] { (void)TextReading(table, sample); });
+    const double reading = timeIt(rounds, [&] { (void)textReading(table, sample); });
     out << "text: " << sample.size() << " code units\n"
-        << "TextReading ms: " << QString::number(reading, 'f', 2) << "\n";
+        << "textReading ms: " << QString::number(reading, 'f', 2) << "\n";
     const struct {
         const char *name;
         AnnotationVariant variant;
@@ -61,7 +62,7 @@ int main(int argc, char *argv[])
     for (const auto &v : variants) {
         const QString wordTable = v.variant == AnnotationVariant::IdiomWindow ? QString() : words;
         const double ms =
-            timeIt(rounds, [&] { (void)Annotate(sample, v.variant, table, wordTable); });
+            timeIt(rounds, [&] { (void)annotateText(sample, v.variant, table, wordTable); });
         out << "annotation " << v.name << " ms: " << QString::number(ms, 'f', 2) << "\n";
     }
     return 0;

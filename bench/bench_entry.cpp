@@ -14,6 +14,7 @@
 #include "characterlookup.h"
 #include "datanames.h"
 #include "datapaths.h"
+#include "embeddedtables.h"
 #include "settings.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ void dumpOutcomes(DictionaryDb &db, const QStringList &characters, const EntryTa
     };
     for (const QString &c : characters) {
         for (const auto &[name, profile] : profiles) {
-            const LookupOutcome o = LookUpCharacter(db, c, profile, tables, keys);
+            const LookupOutcome o = lookUpCharacter(db, c, profile, tables, keys);
             out << "== " << c << " " << name << " kind " << int(o.kind) << " input " << o.input
                 << " at " << db.fieldText(Fields::hanzi).value_or(QStringLiteral("-")) << " "
                 << db.fieldText(Fields::jieshi).value_or(QStringLiteral("-")).left(12) << "\n";
@@ -78,7 +79,7 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "cannot open data.db\n";
         return 1;
     }
-    const EntryTables tables = EntryTables::embedded();
+    const EntryTables tables = Embedded::entryTables();
     const KeyPair keys = Settings::characterKeys();
     if (dump) {
         dumpOutcomes(db, characters, tables, keys, out);
@@ -91,7 +92,7 @@ int main(int argc, char *argv[])
     for (const QString &c : characters) {
         QElapsedTimer t;
         t.start();
-        shown += LookUpCharacter(db, c, LookupProfile::characterWindow(), tables, keys).kind ==
+        shown += lookUpCharacter(db, c, LookupProfile::characterWindow(), tables, keys).kind ==
                  LookupOutcome::Kind::Shown;
         worst = std::max(worst, double(t.nsecsElapsed()) / 1e6);
     }

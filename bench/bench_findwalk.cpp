@@ -1,4 +1,4 @@
-// A contains search walked with FindFirst and FindNext to the end of a 350,000-word table,
+// A contains search walked with findFirst and findNext to the end of a 350,000-word table,
 // beside one plain count(*) with the same GLOB over the same file.
 //
 //   bench_findwalk [WORDS [FILE]]   (FILE keeps the generated database)
@@ -19,8 +19,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const int words = argc > 1 ? QByteArray(argv[1]).toInt() : 350000;
     QTemporaryDir dir;
-    const QString path = argc > 2 ? QString::fromLocal8Bit(argv[2])
-                                  : dir.filePath(QStringLiteral("data.db"));
+    const QString path =
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : dir.filePath(QStringLiteral("data.db"));
     QTextStream out(stdout);
 
     // Words of two to four characters out of 200; about one in 70 holds the needle.
@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
     QElapsedTimer t;
     t.start();
     int walked = 0;
-    for (db.FindFirst(c); !db.NoMatch(); db.FindNext(c)) {
+    for (db.findFirst(c); !db.noMatch(); db.findNext(c)) {
         db.fieldText(0);
         ++walked;
     }
@@ -59,9 +59,7 @@ int main(int argc, char *argv[])
 
     sqlite3 *raw = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    const QByteArray key = Settings::databasePassword().toUtf8();
-    sqlite3_key(raw, key.constData(), int(key.size()));
-    sqlite3_exec(raw, "PRAGMA cipher_page_size = 4096;", nullptr, nullptr, nullptr);
+    keyDataFile(raw, Settings::databasePassword());
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(raw, "SELECT count(*) FROM ci WHERE ciyu GLOB ?", -1, &st, nullptr);
     const QByteArray glob = likeToGlob(c.value).toUtf8();
@@ -74,7 +72,7 @@ int main(int argc, char *argv[])
     sqlite3_close(raw);
 
     out << "words " << words << ", matches walked " << walked << ", counted " << counted << "\n"
-        << "FindFirst/FindNext walk: " << walkMs << " ms\n"
+        << "findFirst/findNext walk: " << walkMs << " ms\n"
         << "plain count(*) GLOB:     " << countMs << " ms\n"
         << "ratio: " << (countMs > 0 ? double(walkMs) / double(countMs) : 0.0) << "\n";
     return walked == counted ? 0 : 1;

@@ -14,8 +14,8 @@
 #include "fulltextscan.h"
 #include "fulltextwindow.h"
 #include "messages.h"
+#include "objectnames.h"
 #include "settings.h"
-#include "windownames.h"
 #include "windowregistry.h"
 
 #include <QApplication>
@@ -65,9 +65,9 @@ int main(int argc, char *argv[])
         if (!dump.open(QIODevice::WriteOnly))
             return 1;
         const KeyPair keys = Settings::wordKeys();
-        for (bool more = db.hasCurrent(); more; more = db.MoveNext() && db.hasCurrent()) {
+        for (bool more = db.hasCurrent(); more; more = db.moveNext() && db.hasCurrent()) {
             QString text =
-                DecodeText(db.fieldText(Fields::jieshi).value_or(QString()), keys.low, keys.high);
+                decodeText(db.fieldText(Fields::jieshi).value_or(QString()), keys.low, keys.high);
             text.replace(QLatin1Char('\r'), QLatin1Char(' '))
                 .replace(QLatin1Char('\n'), QLatin1Char(' '));
             dump.write(text.toUtf8() + '\n');
@@ -78,10 +78,10 @@ int main(int argc, char *argv[])
     WindowServices services;
     services.messages = &messages;
     WindowRegistry registry(services);
-    registry.registerWindow(WindowNames::qwjs,
+    registry.registerWindow(WindowNames::fullText,
                             [](WindowRegistry &r) { return new FullTextWindow(r); });
-    registry.showModeless(WindowNames::qwjs);
-    auto *window = registry.windowAs<FullTextWindow>(WindowNames::qwjs);
+    registry.showModeless(WindowNames::fullText);
+    auto *window = registry.windowAs<FullTextWindow>(WindowNames::fullText);
     window->findChild<QRadioButton *>(QStringLiteral("Option1_2"))->setChecked(true);
     window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(needle);
     auto *search = window->findChild<QPushButton *>(QStringLiteral("Command1"));

@@ -7,9 +7,9 @@
 // With --bare it shows one plain window instead, in the same process set-up: the yardstick the
 // launcher's start-up is measured against (within 2x, and under 150 MB resident).
 
+#include "objectnames.h"
 #include "program.h"
 #include "skinnedwindow.h"
-#include "windownames.h"
 
 #include <QApplication>
 #include <QFile>
@@ -91,7 +91,7 @@ int main(int argc, char *argv[])
     for (QWidget *w : main->findChildren<QWidget *>())
         w->installEventFilter(&watch);
     main->installEventFilter(&watch);
-    const QStringList needed = {WindowNames::zi, WindowNames::ci, WindowNames::cy};
+    const QStringList needed = {WindowNames::characters, WindowNames::words, WindowNames::idioms};
     for (const QString &name : needed) {
         if (program.registry().state(name) != WindowRegistry::State::Hidden) {
             QTextStream(stderr) << name << " is not loaded hidden\n";

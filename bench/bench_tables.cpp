@@ -4,13 +4,15 @@
 //
 //   bench_tables [ROUNDS]
 //
-// TextReading of a 10,000-character text (the polyphonic words with punctuation and Latin), and
+// textReading of a 10,000-character text (the polyphonic words with punctuation and Latin), and
 // the four attribute look-ups for every character of the stroke count table.
 
 #include "attributetables.h"
 #include "characterclass.h"
+#include "embeddedtables.h"
 #include "readings.h"
 #include "resourcetable.h"
+#include "tablenumbers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -89,12 +91,12 @@ struct PlainTables {
         d.replace(u'1', u"横"_s).replace(u'2', u"竖"_s).replace(u'3', u"撇"_s);
         return d.replace(u'4', u"捺"_s).replace(u'5', u"折"_s);
     }
-    QString textReading(const QString &s) const
+    QString plainTextReading(const QString &s) const
     {
         QString out;
         for (qsizetype i = 0; i < s.size(); ++i) {
             const QChar ch = s.at(i);
-            switch (CharacterClass(ch, ClassVariant::ReadingAndIdiomAnnotation)) {
+            switch (characterClass(ch, ClassVariant::ReadingAndIdiomAnnotation)) {
             case CharClass::LineBreak:
                 out += ch;
                 ++i;
@@ -137,9 +139,13 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     using ResourceTable::text;
 
-    const AttributeTables shipped = AttributeTables::embedded();
-    const PlainTables plain{text(101), text(116) + text(117) + text(118), text(105),
-                            text(106), text(114) + text(115) + text(119), characterReadingTable()};
+    const AttributeTables shipped = Embedded::attributeTables();
+    const PlainTables plain{text(TableNumbers::strokeCounts),
+                            Embedded::radicalTable(),
+                            text(TableNumbers::inputCodes[0]),
+                            text(TableNumbers::inputCodes[1]),
+                            ResourceTable::joined(TableNumbers::strokeOrders),
+                            Embedded::characterReadings()};
 
     QStringList characters;
     for (const QChar c : plain.counts) {
@@ -148,7 +154,7 @@ int main(int argc, char *argv[])
     }
 
     // A text of 10,000 code units: common words, punctuation, now and then Latin and a line break.
-    const QString words = polyphonicWordTable();
+    const QString words = Embedded::polyphonicWords();
     QString sample;
     int n = 0;
     for (qsizetype i = 0; i + 1 < words.size() && sample.size() < 10000; ++i) {
@@ -166,19 +172,19 @@ int main(int argc, char *argv[])
     int differ = 0;
     int radicalDiffer = 0;
     for (const QString &c : characters) {
-        const AttributeTables::Radical r = shipped.RadicalOf(c);
-        differ += shipped.StrokeCountOf(c) != plain.strokeCount(c);
-        differ += shipped.InputCodeOf(c) != plain.inputCode(c);
-        differ += shipped.StrokeOrderOf(c) != plain.strokeOrder(c);
+        const AttributeTables::Radical r = shipped.radicalOf(c);
+        differ += shipped.strokeCountOf(c) != plain.strokeCount(c);
+        differ += shipped.inputCodeOf(c) != plain.inputCode(c);
+        differ += shipped.strokeOrderOf(c) != plain.strokeOrder(c);
         if ((r.radical + u'/' + r.residual) != plain.radical(c) && ++radicalDiffer <= 5)
             out << c << ": " << r.radical << '/' << r.residual << ", plain " << plain.radical(c)
                 << "\n";
     }
-    const QString readings = characterReadingTable();
-    differ += TextReading(readings, sample) != plain.textReading(sample);
+    const QString readings = Embedded::characterReadings();
+    differ += textReading(readings, sample) != plain.plainTextReading(sample);
 
-    const double plainText = timeIt(rounds, [&] { plain.textReading(sample); });
-    const double shippedText = timeIt(rounds, [&] { TextReading(readings, sample); });
+    const double plainText = timeIt(rounds, [&] { plain.plainTextReading(sample); });
+    const double shippedText = timeIt(rounds, [&] { textReading(readings, sample); });
     const double plainAttributes = timeIt(rounds, [&] {
         for (const QString &c : characters) {
             plain.strokeCount(c);
@@ -189,23 +195,23 @@ int main(int argc, char *argv[])
     });
     const double shippedAttributes = timeIt(rounds, [&] {
         for (const QString &c : characters) {
-            shipped.StrokeCountOf(c);
-            shipped.RadicalOf(c);
-            shipped.InputCodeOf(c);
-            shipped.StrokeOrderOf(c);
+            shipped.strokeCountOf(c);
+            shipped.radicalOf(c);
+            shipped.inputCodeOf(c);
+            shipped.strokeOrderOf(c);
         }
     });
     QElapsedTimer load;
     load.start();
-    const AttributeTables loaded = AttributeTables::embedded();
+    const AttributeTables loaded = Embedded::attributeTables();
     const double loadMs = double(load.nsecsElapsed()) / 1e6;
 
-    out << "TextReading of " << sample.size() << " code units: plain scan " << plainText
+    out << "textReading of " << sample.size() << " code units: plain scan " << plainText
         << " ms, shipped " << shippedText << " ms\n"
         << "four look-ups for " << characters.size() << " characters: plain scan "
         << plainAttributes << " ms, shipped " << shippedAttributes << " ms\n"
-        << "AttributeTables::embedded(): " << loadMs << " ms\n"
-        << "differing results: " << differ << " (RadicalOf: " << radicalDiffer
+        << "Embedded::attributeTables(): " << loadMs << " ms\n"
+        << "differing results: " << differ << " (radicalOf: " << radicalDiffer
         << ", where a literal scan reads a header form)\n";
     return differ == 0 ? 0 : 1;
 }

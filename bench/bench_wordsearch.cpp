@@ -10,9 +10,9 @@
 #include "datapaths.h"
 #include "entrylistwindow.h"
 #include "messages.h"
+#include "objectnames.h"
 #include "settings.h"
 #include "sqlcipher.h"
-#include "windownames.h"
 #include "windowregistry.h"
 #include "wordwindow.h"
 
@@ -53,9 +53,10 @@ int main(int argc, char *argv[])
     WindowServices services;
     services.messages = &messages;
     WindowRegistry registry(services);
-    registry.registerWindow(WindowNames::ci, [](WindowRegistry &r) { return new WordWindow(r); });
-    registry.showModeless(WindowNames::ci);
-    auto *window = registry.windowAs<EntryListWindow>(WindowNames::ci);
+    registry.registerWindow(WindowNames::words,
+                            [](WindowRegistry &r) { return new WordWindow(r); });
+    registry.showModeless(WindowNames::words);
+    auto *window = registry.windowAs<EntryListWindow>(WindowNames::words);
     window->findChild<QRadioButton *>(QStringLiteral("Option2"))->setChecked(true);
     window->setQuery(needle);
     auto *search = window->findChild<QPushButton *>(QStringLiteral("search"));
@@ -72,9 +73,7 @@ int main(int argc, char *argv[])
 
     sqlite3 *raw = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    const QByteArray key = Settings::databasePassword().toUtf8();
-    sqlite3_key(raw, key.constData(), int(key.size()));
-    sqlite3_exec(raw, "PRAGMA cipher_page_size = 4096;", nullptr, nullptr, nullptr);
+    keyDataFile(raw, Settings::databasePassword());
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(raw, "SELECT count(*) FROM ci WHERE ciyu GLOB ?", -1, &st, nullptr);
     const QByteArray glob = likeToGlob(QLatin1Char('*') + needle + QLatin1Char('*')).toUtf8();

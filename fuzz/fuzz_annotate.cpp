@@ -10,6 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                          AnnotationVariant::WordWindow,
                                          AnnotationVariant::IdiomWindow};
     const QStringList p = fuzzParts(data + 1, size - 1, 3);
-    (void)Annotate(p[0], variant[data[0] % 3], p[1], p[2]);
+    (void)annotateText(p[0], variant[data[0] % 3], p[1], p[2]);
     return 0;
 }

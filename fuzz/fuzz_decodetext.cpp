@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const quint8 low = data[0];
     const auto high = static_cast<qint16>(data[1] | data[2] << 8);
     const QString text = fuzzParts(data + 3, size - 3, 1).first();
-    const QString coded = DecodeText(text, low, high);
-    if (coded.size() != text.size() || DecodeText(coded, low, high) != text)
+    const QString coded = decodeText(text, low, high);
+    if (coded.size() != text.size() || decodeText(coded, low, high) != text)
         abort();
     return 0;
 }

@@ -4,7 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString once = FormatExplanation(fuzzParts(data, size, 1).first());
-    (void)FormatExplanation(once);
+    const QString once = formatExplanation(fuzzParts(data, size, 1).first());
+    (void)formatExplanation(once);
     return 0;
 }

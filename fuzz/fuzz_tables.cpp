@@ -10,12 +10,12 @@ namespace
 {
 void lookUp(const AttributeTables &attributes, const SyllableTables &syllables, const QString &key)
 {
-    (void)attributes.StrokeCountOf(key);
-    (void)attributes.RadicalOf(key);
-    (void)attributes.InputCodeOf(key);
-    (void)attributes.StrokeOrderOf(key);
-    (void)syllables.SyllablesOfInitial(key);
-    (void)syllables.CharactersOfSyllable(key);
+    (void)attributes.strokeCountOf(key);
+    (void)attributes.radicalOf(key);
+    (void)attributes.inputCodeOf(key);
+    (void)attributes.strokeOrderOf(key);
+    (void)syllables.syllablesOfInitial(key);
+    (void)syllables.charactersOfSyllable(key);
 }
 } // namespace
 

@@ -5,9 +5,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QStringList p = fuzzParts(data, size, 3);
-    (void)TextReading(p[0], p[1]);
-    (void)CharacterReading(p[0], p[1]);
-    (void)WordReading(p[2], p[1]);
+    (void)textReading(p[0], p[1]);
+    (void)characterReading(p[0], p[1]);
+    (void)wordReading(p[2], p[1]);
     (void)characterPy(p[0], p[1]);
     return 0;
 }

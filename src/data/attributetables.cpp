@@ -39,7 +39,7 @@ AttributeTables::AttributeTables(QString strokeCounts, QString radicals, QString
 {
 }
 
-QString AttributeTables::StrokeCountOf(const QString &x) const
+QString AttributeTables::strokeCountOf(const QString &x) const
 {
     if (x.isEmpty())
         return QString();
@@ -66,7 +66,7 @@ qsizetype AttributeTables::memberPosition(const QString &x) const
     return -1;
 }
 
-AttributeTables::Radical AttributeTables::RadicalOf(const QString &x) const
+AttributeTables::Radical AttributeTables::radicalOf(const QString &x) const
 {
     Radical r;
     if (x.isEmpty())
@@ -106,20 +106,20 @@ AttributeTables::Radical AttributeTables::RadicalOf(const QString &x) const
     return r;
 }
 
-QString AttributeTables::RadicalShownFor(const QString &x) const
+QString AttributeTables::radicalShownFor(const QString &x) const
 {
-    const Radical r = RadicalOf(x);
+    const Radical r = radicalOf(x);
     if (r.forms.size() < 2)
         return r.radical;
     if (r.forms.contains(x))
         return x;
-    const QString strokes = StrokeCountOf(x);
+    const QString strokes = strokeCountOf(x);
     if (strokes.isEmpty() || r.residual.isEmpty())
         return r.radical;
     const QString radicalStrokes = QString::number(strokes.toInt() - r.residual.toInt());
     QString shown;
     for (const QString &form : r.forms) {
-        if (form.size() != 1 || StrokeCountOf(form) != radicalStrokes)
+        if (form.size() != 1 || strokeCountOf(form) != radicalStrokes)
             continue;
         if (!shown.isEmpty())
             return r.radical;
@@ -128,7 +128,7 @@ QString AttributeTables::RadicalShownFor(const QString &x) const
     return shown.isEmpty() ? r.radical : shown;
 }
 
-QString AttributeTables::InputCodeOf(const QString &x) const
+QString AttributeTables::inputCodeOf(const QString &x) const
 {
     if (x.isEmpty())
         return QString();
@@ -141,7 +141,7 @@ QString AttributeTables::InputCodeOf(const QString &x) const
     return QString();
 }
 
-QString AttributeTables::StrokeOrderOf(const QString &x) const
+QString AttributeTables::strokeOrderOf(const QString &x) const
 {
     if (x.isEmpty())
         return QString();

@@ -13,33 +13,32 @@
 // Input codes (105, then 106):                      "工aaaa 式aad 匿aadk "
 // Stroke orders (114+115+119), 1 to 5 = 横竖撇捺折:  "一1 丁12 七15 "
 //
-//   StrokeCountOf("好") == "6"; RadicalOf("你") == {"亻|人", "5"};
-//   InputCodeOf("工") == "aaaa"; StrokeOrderOf("好") == "折撇横折竖横"
+//   strokeCountOf("好") == "6"; radicalOf("你") == {"亻|人", "5"};
+//   inputCodeOf("工") == "aaaa"; strokeOrderOf("好") == "折撇横折竖横"
 //
 // An empty result means that the character is not in the table. Line breaks in a stored table
 // are no part of it and are dropped.
 class AttributeTables
 {
 public:
-    static AttributeTables embedded(); // from ResourceTable 101, 116+117+118, 105, 106, 114+115+119
     AttributeTables(QString strokeCounts, QString radicals, QString inputCodes1,
                     QString inputCodes2, QString strokeOrders);
     AttributeTables() = default; // empty tables: every look-up finds nothing
 
-    QString StrokeCountOf(const QString &x) const;
+    QString strokeCountOf(const QString &x) const;
     struct Radical {
         QString radical;  // one form, or the header's last two forms "亻|人"
         QString residual; // the strokes outside the radical
         QStringList forms; // every form of the header, in its order: {"人", "亻"}
     };
-    Radical RadicalOf(const QString &x) const;
+    Radical radicalOf(const QString &x) const;
     // The form of the radical that the strokes outside it are counted against, as the entry
     // shows it: x itself where it heads its group (女 for 女), else the one form of the header
     // whose own stroke count is x's total less its residual (江 氵, 泰 氺, 鳩 鳥). Where forms of
-    // one count leave that open (亻 and 人), RadicalOf's radical: "亻|人".
-    QString RadicalShownFor(const QString &x) const;
-    QString InputCodeOf(const QString &x) const;
-    QString StrokeOrderOf(const QString &x) const;
+    // one count leave that open (亻 and 人), radicalOf's radical: "亻|人".
+    QString radicalShownFor(const QString &x) const;
+    QString inputCodeOf(const QString &x) const;
+    QString strokeOrderOf(const QString &x) const;
 
     const QString &strokeCountTable() const { return m_strokeCounts.text(); }
     const QString &radicalTable() const { return m_radicals.text(); }

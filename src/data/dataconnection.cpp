@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QThread>
 
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include <sys/stat.h>
@@ -54,8 +56,9 @@ struct OpenFile {
     std::weak_ptr<DataConnection> connection;
 };
 
-// The connections in use, by path and a digest of the password (the password itself is not kept).
-using OpenFiles = std::map<std::pair<QString, QByteArray>, OpenFile>;
+// The connections in use, by path, a digest of the password (the password itself is not kept) and
+// the thread that opened them.
+using OpenFiles = std::map<std::tuple<QString, QByteArray, const QThread *>, OpenFile>;
 
 OpenFiles &openFiles()
 {
@@ -78,7 +81,12 @@ DataConnection::DataConnection(sqlite3 *db, QStringList tables)
 
 DataConnection::~DataConnection()
 {
-    sqlite3_close(m_db);
+    // The record sets finalise their statements before they let go of the connection. A statement
+    // left open keeps the file open until it is finalised (close_v2 waits for it), so say so.
+    if (sqlite3_next_stmt(m_db, nullptr))
+        qCWarning(dataLog) << "data.db closed with a statement still open";
+    if (const int rc = sqlite3_close_v2(m_db); rc != SQLITE_OK)
+        qCWarning(dataLog) << "data.db did not close cleanly:" << sqlite3_errstr(rc);
 }
 
 std::shared_ptr<DataConnection> DataConnection::open(const QString &path, const QString &password,
@@ -94,8 +102,9 @@ std::shared_ptr<DataConnection> DataConnection::open(const QString &path, const 
     if (!identify(path, &identity)) // not for us to read: the open says why
         return openFile(path, password, status);
     const auto key =
-        std::make_pair(info.absoluteFilePath(),
-                       QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256));
+        std::make_tuple(info.absoluteFilePath(),
+                        QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256),
+                        static_cast<const QThread *>(QThread::currentThread()));
     QMutexLocker locked(&openFilesLock());
     OpenFiles &files = openFiles();
     // Holders that have let go leave expired entries behind; they are dropped as they are met.
@@ -125,15 +134,12 @@ DataConnection::openFile(const QString &path, const QString &password, DataOpenS
         *status = DataOpenStatus::Failed;
         return nullptr;
     }
-    const QByteArray key = password.toUtf8();
-    sqlite3_key(db, key.constData(), int(key.size()));
+    keyDataFile(db, password);
     // Every record set of the process reads through this one page cache. It holds the whole
     // word table, so a second full-text scan reads decrypted pages instead of deciphering the
     // file again; five connections of 16 MiB each could hold more than it in all.
-    sqlite3_exec(db,
-                 "PRAGMA cipher_page_size = 4096; PRAGMA locking_mode = EXCLUSIVE; PRAGMA "
-                 "cache_size = -65536;",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA cache_size = -65536;", nullptr,
+                 nullptr, nullptr);
     // The key is only tried at the first read. An empty file opens as an empty database: it has
     // no tables, which is no dictionary either.
     QStringList tables;

@@ -14,11 +14,16 @@ enum class DataOpenStatus {
     Failed,      // any other reason the file cannot be opened
 };
 
-// One opened data.db, shared by every record set of the process that opens the same file with the
+// One opened data.db, shared by every record set of one thread that opens the same file with the
 // same password. SQLCipher derives the page key from the password (PBKDF2, tens of milliseconds)
 // once per connection, and the program opens the file for five record sets as it starts: sharing
 // pays for it once. The file is only read, so record sets on one connection cannot disturb each
 // other; each keeps its own statements and its own position.
+//
+// Threads: a connection belongs to the thread that opened it, and only that thread uses it and
+// the record sets over it. The windows' record sets share the interface thread's connection; each
+// window's worker (BackgroundWork) opens its own on its own thread. open() may be called from any
+// thread.
 //
 //   DataOpenStatus status;
 //   std::shared_ptr<DataConnection> c = DataConnection::open(path, password, &status);

@@ -7,6 +7,7 @@
 //
 //   zi (hanzi, jieshi)   ci (ciyu, jieshi, pinyin)   cy (name, jieshi, pinyin)   bs (name, bihua)
 //   zifu (fu, jilu): every character of zi.hanzi with its record, the character look-up's index
+//   laiyuan (name, zhi): what the file was made from, and when
 namespace Tables
 {
 inline const QString zi = QStringLiteral("zi");
@@ -14,6 +15,7 @@ inline const QString ci = QStringLiteral("ci");
 inline const QString cy = QStringLiteral("cy");
 inline const QString bs = QStringLiteral("bs");
 inline const QString zifu = QStringLiteral("zifu");
+inline const QString laiyuan = QStringLiteral("laiyuan");
 } // namespace Tables
 
 namespace Fields
@@ -26,4 +28,5 @@ inline const QString bihua = QStringLiteral("bihua");   // bs: the radical's str
 inline const QString pinyin = QStringLiteral("pinyin"); // ci, cy: the word's own reading, or Null
 inline const QString fu = QStringLiteral("fu");         // zifu: one character of a hanzi
 inline const QString jilu = QStringLiteral("jilu");     // zifu: the rowid of that hanzi's record
+inline const QString zhi = QStringLiteral("zhi");       // laiyuan: an input's version or digest
 } // namespace Fields

@@ -1,6 +1,6 @@
 #include "decodetext.h"
 
-QString DecodeText(const QString &text, quint8 lowKey, qint16 highKey)
+QString decodeText(const QString &text, quint8 lowKey, qint16 highKey)
 {
     const char16_t mask = char16_t((quint8(highKey) << 8) | lowKey);
     QString out(text.size(), Qt::Uninitialized);

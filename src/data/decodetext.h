@@ -7,8 +7,8 @@
 // (high key × 256) + low key. The same call enciphers and deciphers; no unit is added or dropped,
 // so surrogate halves and line breaks pass through unchanged, and any length is handled.
 //
-//   DecodeText(DecodeText(t, lo, hi), lo, hi) == t
-QString DecodeText(const QString &text, quint8 lowKey, qint16 highKey);
+//   decodeText(decodeText(t, lo, hi), lo, hi) == t
+QString decodeText(const QString &text, quint8 lowKey, qint16 highKey);
 
 // A key pair of one table: the character table's and the word table's differ.
 struct KeyPair {

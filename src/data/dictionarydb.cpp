@@ -279,17 +279,17 @@ bool DictionaryDb::refresh()
     return true;
 }
 
-bool DictionaryDb::FindFirst(const Criterion &criterion)
+bool DictionaryDb::findFirst(const Criterion &criterion)
 {
     if (!m_haveSet || !validCriterion(criterion)) {
         m_noMatch = true;
         return false;
     }
-    finishFind(findFrom(criterion, std::nullopt));
+    finishFind(walkFrom(&criterion, std::nullopt));
     return true;
 }
 
-bool DictionaryDb::FindNext(const Criterion &criterion)
+bool DictionaryDb::findNext(const Criterion &criterion)
 {
     if (!m_haveSet || !validCriterion(criterion)) {
         m_noMatch = true;
@@ -299,7 +299,7 @@ bool DictionaryDb::FindNext(const Criterion &criterion)
         m_noMatch = true;
         return true;
     }
-    finishFind(findFrom(criterion, m_current));
+    finishFind(walkFrom(&criterion, m_current));
     return true;
 }
 
@@ -312,18 +312,21 @@ void DictionaryDb::finishFind(std::optional<qint64> hit)
     }
 }
 
-// A walk of finds with one criterion (FindFirst, then FindNext until NoMatch) keeps one statement
-// open and steps it on, instead of seeking afresh for every match: one query for the whole walk.
-// Any other position, criterion or source starts a new statement from the current record.
-std::optional<qint64> DictionaryDb::findFrom(const Criterion &c, std::optional<qint64> after)
+// A walk of the set in stored order, of finds with one criterion (findFirst, then findNext until
+// noMatch) or of moveNext without one (a scan), keeps one statement open and steps it on, instead
+// of seeking afresh for every record: one query for the whole walk. Any other position, criterion
+// or source starts a new statement from the current record.
+std::optional<qint64> DictionaryDb::walkFrom(const Criterion *c, std::optional<qint64> after)
 {
-    const bool continues = m_walk && !m_walkMoves && after && m_walkAt == *after &&
-                           m_walkCriterion.field == c.field && m_walkCriterion.op == c.op &&
-                           m_walkCriterion.value == c.value;
+    const bool sameCriterion = c ? m_walkCriterion && m_walkCriterion->field == c->field &&
+                                       m_walkCriterion->op == c->op &&
+                                       m_walkCriterion->value == c->value
+                                 : !m_walkCriterion;
+    const bool continues = m_walk && after && m_walkAt == *after && sameCriterion;
     if (!continues) {
         stopWalk();
         const QString sql = QLatin1String("SELECT rowid, * FROM ") + quoted(m_source.table) +
-                            whereClause(after ? QStringLiteral("rowid > ?") : QString(), &c) +
+                            whereClause(after ? QStringLiteral("rowid > ?") : QString(), c) +
                             QLatin1String(" ORDER BY rowid ASC");
         sqlite3_stmt *st = prepare(sql);
         if (!st)
@@ -331,38 +334,10 @@ std::optional<qint64> DictionaryDb::findFrom(const Criterion &c, std::optional<q
         int index = 1;
         if (after)
             sqlite3_bind_int64(st, index++, *after);
-        if (!bindCriteria(st, index, &c))
+        if (!bindCriteria(st, index, c))
             return std::nullopt;
         m_walk = st;
-        m_walkMoves = false;
-        m_walkCriterion = c;
-    }
-    m_fetched.clear();
-    if (sqlite3_step(m_walk) != SQLITE_ROW) {
-        stopWalk();
-        return std::nullopt;
-    }
-    m_walkAt = sqlite3_column_int64(m_walk, 0);
-    return m_walkAt;
-}
-
-// A walk of MoveNext (a scan of the whole set) keeps one statement open too, so each step is a
-// step of the cursor rather than a fresh seek.
-std::optional<qint64> DictionaryDb::stepOn(qint64 after)
-{
-    if (!(m_walk && m_walkMoves && m_walkAt == after)) {
-        stopWalk();
-        const QString sql = QLatin1String("SELECT rowid, * FROM ") + quoted(m_source.table) +
-                            whereClause(QStringLiteral("rowid > ?"), nullptr) +
-                            QLatin1String(" ORDER BY rowid ASC");
-        sqlite3_stmt *st = prepare(sql);
-        if (!st)
-            return std::nullopt;
-        sqlite3_bind_int64(st, 1, after);
-        if (!bindCriteria(st, 2, nullptr))
-            return std::nullopt;
-        m_walk = st;
-        m_walkMoves = true;
+        m_walkCriterion = c ? std::optional<Criterion>(*c) : std::nullopt;
     }
     m_fetched.clear();
     if (sqlite3_step(m_walk) != SQLITE_ROW) {
@@ -380,49 +355,49 @@ void DictionaryDb::stopWalk()
     m_walk = nullptr;
 }
 
-bool DictionaryDb::MoveFirst()
+// The first or the last record of the set becomes current.
+bool DictionaryDb::moveToEnd(bool last)
 {
     if (!m_haveSet)
         return false;
-    const auto first = queryRowid(QString(), QStringLiteral("ASC"), std::nullopt, nullptr);
-    if (!first)
+    const auto end = queryRowid(QString(), last ? QStringLiteral("DESC") : QStringLiteral("ASC"),
+                                std::nullopt, nullptr);
+    if (!end)
         return false;
-    setCurrent(first);
+    setCurrent(end);
     m_bof = m_eof = false;
     return true;
 }
 
-bool DictionaryDb::MoveLast()
+bool DictionaryDb::moveFirst()
 {
-    if (!m_haveSet)
-        return false;
-    const auto last = queryRowid(QString(), QStringLiteral("DESC"), std::nullopt, nullptr);
-    if (!last)
-        return false;
-    setCurrent(last);
-    m_bof = m_eof = false;
-    return true;
+    return moveToEnd(false);
 }
 
-bool DictionaryDb::MoveNext()
+bool DictionaryDb::moveLast()
+{
+    return moveToEnd(true);
+}
+
+bool DictionaryDb::moveNext()
 {
     if (!m_haveSet || m_eof)
         return false;
     if (!m_current) // before the first record
-        return MoveFirst();
-    const auto next = stepOn(*m_current);
+        return moveFirst();
+    const auto next = walkFrom(nullptr, m_current);
     setCurrent(next);
     m_eof = !next.has_value();
     m_bof = false;
     return true;
 }
 
-bool DictionaryDb::MovePrevious()
+bool DictionaryDb::movePrevious()
 {
     if (!m_haveSet || m_bof)
         return false;
     if (!m_current) // after the last record
-        return MoveLast();
+        return moveLast();
     const auto previous =
         queryRowid(QStringLiteral("rowid < ?"), QStringLiteral("DESC"), m_current, nullptr);
     setCurrent(previous);
@@ -431,7 +406,7 @@ bool DictionaryDb::MovePrevious()
     return true;
 }
 
-int DictionaryDb::RecordCount()
+int DictionaryDb::recordCount()
 {
     if (!m_haveSet)
         return -1;

@@ -24,14 +24,16 @@ struct sqlite3_stmt;
 //
 //   db.setRecordSource(RecordSource::wholeTable("zi"));
 //   db.refresh();
-//   db.FindFirst(Criterion::like("hanzi", "*好*"));
-//   while (!db.NoMatch()) { use(db.fieldText("jieshi")); db.FindNext(...); }
+//   db.findFirst(Criterion::like("hanzi", "*好*"));
+//   while (!db.noMatch()) { use(db.fieldText("jieshi")); db.findNext(...); }
 //
 // Failures are values: an operation that cannot be done (no connection, no current record, a move
 // that starts at an edge, an unknown field) returns false or an empty optional and changes nothing.
 //
-// Record sets of one process on the same file share its connection (DataConnection); each keeps
-// its own statements and position, as if it had the file to itself.
+// Record sets of one thread on the same file share its connection (DataConnection); each keeps
+// its own statements and position, as if it had the file to itself. A record set is used only on
+// the thread that opened it: the windows' on the interface thread, a search's or a scan's on the
+// worker of its window.
 class DictionaryDb
 {
 public:
@@ -49,24 +51,23 @@ public:
     // Takes effect at the next refresh(). Returns false for a table or field that the file does not
     // have; the source then stays as it was.
     bool setRecordSource(const RecordSource &source);
-    const RecordSource &recordSource() const { return m_source; }
     // Rebuilds the set: the first record becomes current, or none when the set is empty.
     bool refresh();
 
-    bool FindFirst(const Criterion &criterion);
-    bool FindNext(const Criterion &criterion);
-    bool NoMatch() const { return m_noMatch; }
+    bool findFirst(const Criterion &criterion);
+    bool findNext(const Criterion &criterion);
+    bool noMatch() const { return m_noMatch; }
 
-    bool MoveFirst();
-    bool MoveLast();
-    bool MoveNext();
-    bool MovePrevious();
+    bool moveFirst();
+    bool moveLast();
+    bool moveNext();
+    bool movePrevious();
     bool atEof() const { return m_eof; }
     bool atBof() const { return m_bof; }
     bool hasCurrent() const { return m_current.has_value(); }
 
     // The number of records in the set; -1 without a record set.
-    int RecordCount();
+    int recordCount();
 
     // The current record's field, by name or 0-based ordinal. Empty when there is no current
     // record, no such field, or the field is Null. A BLOB field is read as UTF-16LE text.
@@ -83,8 +84,8 @@ private:
     QString whereClause(const QString &rowidCondition, const Criterion *find) const;
     bool validCriterion(const Criterion &c) const;
     static QVariantList readRow(sqlite3_stmt *st, int firstColumn);
-    std::optional<qint64> findFrom(const Criterion &c, std::optional<qint64> after);
-    std::optional<qint64> stepOn(qint64 after);
+    std::optional<qint64> walkFrom(const Criterion *c, std::optional<qint64> after);
+    bool moveToEnd(bool last);
     void finishFind(std::optional<qint64> hit);
     void stopWalk();
     bool loadRow();
@@ -93,12 +94,11 @@ private:
     std::shared_ptr<DataConnection> m_connection;
     sqlite3 *m_db = nullptr; // m_connection's
     bool m_zifu = false;     // the file has the character index of zi.hanzi
-    // A walk of FindNext re-runs the same few statements thousands of times.
+    // A walk of findNext re-runs the same few statements thousands of times.
     std::unordered_map<QString, std::unique_ptr<PreparedStatement>> m_statements;
-    sqlite3_stmt *m_walk = nullptr; // the open statement of a walk of finds, if any
-    bool m_walkMoves = false;       // a walk of MoveNext rather than of finds
-    Criterion m_walkCriterion;
-    qint64 m_walkAt = 0; // the record the walk stands on
+    sqlite3_stmt *m_walk = nullptr;           // the open statement of a walk, if any
+    std::optional<Criterion> m_walkCriterion; // none for a walk of moveNext
+    qint64 m_walkAt = 0;                      // the record the walk stands on
     RecordSource m_source;
     bool m_sourceSet = false;
     QStringList m_columns;  // of the source's table

@@ -6,7 +6,7 @@ SyllableTables::SyllableTables(QString syllableList, QString firstHalf, QString 
 {
 }
 
-QStringList SyllableTables::SyllablesOfInitial(const QString &initial) const
+QStringList SyllableTables::syllablesOfInitial(const QString &initial) const
 {
     // The leading "@" keeps "h" from matching the end of "@zh@".
     const QString marker = u'@' + initial + u'@';
@@ -29,7 +29,7 @@ QStringList SyllableTables::SyllablesOfInitial(const QString &initial) const
     return out;
 }
 
-QStringList SyllableTables::CharactersOfSyllable(const QString &syllable) const
+QStringList SyllableTables::charactersOfSyllable(const QString &syllable) const
 {
     QString key = syllable;
     if (key.contains(u'ü')) {

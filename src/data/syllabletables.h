@@ -12,18 +12,17 @@
 // first key and ends with a tab:
 //   " a 啊阿呵 ai 爱哀 … pu 普铺 "   "qi 起其七 … zuo 做作坐 \t"
 //
-//   SyllablesOfInitial("h") == {"ha", "hai", …, "huo"}   (not those of "zh", "ch", "sh")
-//   CharactersOfSyllable("qi") == {"起", "其", "七", …}; CharactersOfSyllable("g") == {}
+//   syllablesOfInitial("h") == {"ha", "hai", …, "huo"}   (not those of "zh", "ch", "sh")
+//   charactersOfSyllable("qi") == {"起", "其", "七", …}; charactersOfSyllable("g") == {}
 class SyllableTables
 {
 public:
-    static SyllableTables embedded(); // 107, 102, 104
     SyllableTables(QString syllableList, QString firstHalf, QString secondHalf);
     SyllableTables() = default;
 
-    QStringList SyllablesOfInitial(const QString &initial) const;
+    QStringList syllablesOfInitial(const QString &initial) const;
     // A listed syllable with ü finds the key that writes it v, or u in "lue" and "nue".
-    QStringList CharactersOfSyllable(const QString &syllable) const;
+    QStringList charactersOfSyllable(const QString &syllable) const;
 
 private:
     QStringList runOf(const QString &key) const;

@@ -2,11 +2,6 @@
 
 #include "readings.h"
 
-EntryTables EntryTables::embedded()
-{
-    return {AttributeTables::embedded(), characterReadingTable()};
-}
-
 int leadingNumber(const QString &text)
 {
     qsizetype i = 0;
@@ -24,8 +19,8 @@ int leadingNumber(const QString &text)
 std::array<QString, 7> characterAttributes(const QString &x, const EntryTables &tables)
 {
     std::array<QString, 7> boxes;
-    boxes[CharacterDisplay::TotalStrokes] = tables.attributes.StrokeCountOf(x);
-    const AttributeTables::Radical radical = tables.attributes.RadicalOf(x);
+    boxes[CharacterDisplay::TotalStrokes] = tables.attributes.strokeCountOf(x);
+    const AttributeTables::Radical radical = tables.attributes.radicalOf(x);
     boxes[CharacterDisplay::ResidualStrokes] = radical.residual;
     if (!boxes[CharacterDisplay::ResidualStrokes].isEmpty() &&
         !boxes[CharacterDisplay::TotalStrokes].isEmpty()) {
@@ -33,9 +28,9 @@ std::array<QString, 7> characterAttributes(const QString &x, const EntryTables &
             QString::number(leadingNumber(boxes[CharacterDisplay::TotalStrokes]) -
                             leadingNumber(boxes[CharacterDisplay::ResidualStrokes]));
     }
-    boxes[CharacterDisplay::Radical] = tables.attributes.RadicalShownFor(x);
-    boxes[CharacterDisplay::InputCode] = tables.attributes.InputCodeOf(x);
-    boxes[CharacterDisplay::Reading] = CharacterReading(tables.readings, x).value_or(QString());
-    boxes[CharacterDisplay::StrokeOrder] = tables.attributes.StrokeOrderOf(x);
+    boxes[CharacterDisplay::Radical] = tables.attributes.radicalShownFor(x);
+    boxes[CharacterDisplay::InputCode] = tables.attributes.inputCodeOf(x);
+    boxes[CharacterDisplay::Reading] = characterReading(tables.readings, x).value_or(QString());
+    boxes[CharacterDisplay::StrokeOrder] = tables.attributes.strokeOrderOf(x);
     return boxes;
 }

@@ -10,8 +10,6 @@
 struct EntryTables {
     AttributeTables attributes;
     QString readings; // the character reading table
-
-    static EntryTables embedded();
 };
 
 // What the character window shows for one entry: the formatted explanation and the seven

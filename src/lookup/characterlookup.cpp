@@ -16,7 +16,7 @@ std::optional<QString> decodedExplanation(DictionaryDb &db, KeyPair keys)
     const std::optional<QString> stored = db.fieldText(Fields::jieshi);
     if (!stored)
         return std::nullopt;
-    return DecodeText(*stored, keys.low, keys.high);
+    return decodeText(*stored, keys.low, keys.high);
 }
 
 } // namespace
@@ -45,7 +45,7 @@ bool isRefusedCharacter(QChar c)
     return refusalOf(c) != Refusal::None;
 }
 
-LookupOutcome LookUpCharacter(DictionaryDb &db, const QString &input, const LookupProfile &profile,
+LookupOutcome lookUpCharacter(DictionaryDb &db, const QString &input, const LookupProfile &profile,
                               const EntryTables &tables, KeyPair keys)
 {
     LookupOutcome out;
@@ -56,7 +56,11 @@ LookupOutcome LookUpCharacter(DictionaryDb &db, const QString &input, const Look
             out.notice = emptyInputNotice();
             return out;
         }
-        out.input = input.left(1);
+        // The first character, whole: a character outside the Basic Multilingual Plane (𠀀) is
+        // two code units, and half of one is no character at all.
+        const bool pair =
+            input.size() > 1 && input.at(0).isHighSurrogate() && input.at(1).isLowSurrogate();
+        out.input = input.left(pair ? 2 : 1);
         out.refusal = refusalOf(out.input.at(0));
         if (out.refusal != Refusal::None) {
             out.kind = LookupOutcome::Kind::Refused;
@@ -75,12 +79,12 @@ LookupOutcome LookUpCharacter(DictionaryDb &db, const QString &input, const Look
 
     db.setRecordSource(RecordSource::wholeTable(Tables::zi));
     db.refresh();
-    db.FindFirst(first);
-    if (db.NoMatch()) {
+    db.findFirst(first);
+    if (db.noMatch()) {
         out.kind = LookupOutcome::Kind::NotFound;
         out.notice =
             Notice{Notice::Icon::Warning, QStringLiteral("查询"),
-                   QStringLiteral("没有找你所要查找的字！\r\n") + profile.notFoundSecondLine};
+                   QStringLiteral("没有找到你所要查找的字！\r\n") + profile.notFoundSecondLine};
         return out;
     }
 
@@ -91,8 +95,8 @@ LookupOutcome LookUpCharacter(DictionaryDb &db, const QString &input, const Look
     // A record without an explanation adds nothing, not even a separator.
     QString joined = decodedExplanation(db, keys).value_or(QString());
     for (int n = 1; n < kJoinLimit; ++n) {
-        db.FindNext(first);
-        if (db.NoMatch())
+        db.findNext(first);
+        if (db.noMatch())
             break;
         if (const auto text = decodedExplanation(db, keys))
             joined += (joined.isEmpty() ? QString() : separator) + *text;
@@ -100,7 +104,7 @@ LookupOutcome LookUpCharacter(DictionaryDb &db, const QString &input, const Look
 
     out.kind = LookupOutcome::Kind::Shown;
     out.entry.character = x;
-    out.entry.explanation = FormatExplanation(joined);
+    out.entry.explanation = formatExplanation(joined);
     out.entry.boxes = characterAttributes(x, tables);
     return out;
 }

@@ -45,5 +45,5 @@ bool isRefusedCharacter(QChar c);
 // Finds the records of the character in the input box on the character window's connection, joins
 // up to seven of them, decodes and formats them, and computes the entry's attributes. Afterwards
 // the connection's current record is the last record a find reached.
-LookupOutcome LookUpCharacter(DictionaryDb &db, const QString &input, const LookupProfile &profile,
+LookupOutcome lookUpCharacter(DictionaryDb &db, const QString &input, const LookupProfile &profile,
                               const EntryTables &tables, KeyPair keys);

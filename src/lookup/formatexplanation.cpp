@@ -12,7 +12,7 @@ void breakBefore(QString &text, QChar symbol)
 
 } // namespace
 
-QString FormatExplanation(const QString &input)
+QString formatExplanation(const QString &input)
 {
     QString text = input;
     if (text.contains(QChar(0x2488))) { // ⒈ … ⒙

@@ -9,4 +9,4 @@
 //
 // The sense numbers of a group are broken only when the text holds the group's first number
 // (⒈ for ⒈…⒙, ① for ①…⑩ and ⑾…⒆). Formatting a formatted text breaks it once more.
-QString FormatExplanation(const QString &text);
+QString formatExplanation(const QString &text);

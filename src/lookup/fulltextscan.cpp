@@ -1,7 +1,7 @@
 #include "fulltextscan.h"
 
 #include "datanames.h"
-#include "lookuplog.h"
+#include "openrecords.h"
 
 int scanLength(int recordCount, ScanScope scope)
 {
@@ -28,8 +28,8 @@ ScanOutcome scanExplanations(DictionaryDb &db, const QString &text, ScanScope sc
         return o;
     }
     openRecords(db, RecordSource::wholeTable(Tables::ci));
-    const int length = scanLength(db.RecordCount(), scope);
-    const QString stored = DecodeText(text, wordKeys.low, wordKeys.high);
+    const int length = scanLength(db.recordCount(), scope);
+    const QString stored = decodeText(text, wordKeys.low, wordKeys.high);
     const int jieshi = int(db.fieldNames().indexOf(Fields::jieshi));
     for (int visited = 1; visited <= length && db.hasCurrent(); ++visited) {
         const std::optional<QString> explanation = db.fieldText(jieshi);
@@ -39,12 +39,12 @@ ScanOutcome scanExplanations(DictionaryDb &db, const QString &text, ScanScope sc
             o.kind = ScanOutcome::Kind::Stopped;
             return o;
         }
-        db.MoveNext();
+        db.moveNext();
     }
     if (o.words.isEmpty()) {
         o.kind = ScanOutcome::Kind::NothingFound;
         o.notice = Notice{Notice::Icon::Warning, QStringLiteral("查询"),
-                          QStringLiteral("报歉，本电子字典中未加入你所要查找的词语！")};
+                          QStringLiteral("抱歉，本电子字典中未加入你所要查找的词语！")};
         return o;
     }
     o.kind = ScanOutcome::Kind::Finished;

@@ -1,7 +1,7 @@
 #include "idiomsearch.h"
 
 #include "datanames.h"
-#include "lookuplog.h"
+#include "openrecords.h"
 
 namespace
 {
@@ -19,12 +19,12 @@ Candidates candidates(DictionaryDb &db, const QString &text, IdiomMatch match)
     const Criterion like = Criterion::like(Fields::name, pattern);
     Candidates c;
     openRecords(db, RecordSource::wholeTable(Tables::cy));
-    db.FindFirst(like);
-    if (db.NoMatch())
+    db.findFirst(like);
+    if (db.noMatch())
         return c;
     c.any = true;
     openRecords(db, RecordSource::select(Tables::cy, like));
-    for (bool more = db.hasCurrent(); more; more = db.MoveNext() && db.hasCurrent()) {
+    for (bool more = db.hasCurrent(); more; more = db.moveNext() && db.hasCurrent()) {
         const QString idiom = db.fieldText(0).value_or(QString());
         if (idiom.contains(text))
             c.idioms.append(idiom);
@@ -77,7 +77,7 @@ IdiomSearchOutcome relatedIdioms(DictionaryDb &db, const QString &text)
     if (!c.any) {
         o.kind = IdiomSearchOutcome::Kind::PreCheckFailed;
         o.notice = Notice{Notice::Icon::Warning, QStringLiteral("查询"),
-                          QStringLiteral("报歉，本电子字典中未加入你所要查找的词语！")};
+                          QStringLiteral("抱歉，本电子字典中未加入你所要查找的词语！")};
         return o;
     }
     if (c.idioms.isEmpty()) {

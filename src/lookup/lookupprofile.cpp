@@ -15,7 +15,6 @@ LookupProfile LookupProfile::pinyinIndex()
     p.notFoundSecondLine = QStringLiteral(
         "砚澜汉语电子字典V3.3正式版本只收录了20000余个汉字，如果你愿意，请将此字发送给作者！");
     p.lineBreaksAfterSeparator = 1;
-    p.callerHidesAfterLookup = true;
     return p;
 }
 
@@ -25,7 +24,6 @@ LookupProfile LookupProfile::radicalIndex()
     p.checkInput = false;
     p.notFoundSecondLine = QStringLiteral(
         "砚澜汉语电子字典V3.3正式版本收录了2万余个汉字，如果你愿意请将此字发送给作者！");
-    p.callerHidesAfterLookup = true;
     return p;
 }
 
@@ -36,6 +34,5 @@ LookupProfile LookupProfile::strokeIndex()
     p.match = Match::EndsWith;
     p.notFoundSecondLine =
         QStringLiteral("砚澜汉语电子字典V3正式版本收录了20000个汉字，数据正在扩充中！");
-    p.callerHidesAfterLookup = true;
     return p;
 }

@@ -14,7 +14,6 @@ struct LookupProfile {
     Match match = Match::Contains;
     QString notFoundSecondLine; // the second line of the not-found message
     int lineBreaksAfterSeparator = 2;
-    bool callerHidesAfterLookup = false;
 
     static LookupProfile characterWindow();
     static LookupProfile pinyinIndex();

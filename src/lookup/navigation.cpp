@@ -19,14 +19,14 @@ StepOutcome stepRecord(DictionaryDb &db, StepDirection direction)
         // instead of landing on one of its own records and showing it again.
         const QString shown = db.hasCurrent() ? characterOfCurrentRecord(db) : QString();
         if (!shown.isEmpty())
-            db.FindFirst(
+            db.findFirst(
                 Criterion::like(Fields::hanzi, QLatin1Char('*') + shown + QLatin1Char('*')));
     }
     // A move that starts at an edge fails; the edge flag stays set and the message comes again.
     if (direction == StepDirection::Previous)
-        db.MovePrevious();
+        db.movePrevious();
     else
-        db.MoveNext();
+        db.moveNext();
     if (direction == StepDirection::Previous ? db.atBof() : db.atEof()) {
         out.kind = StepOutcome::Kind::Edge;
         out.notice =

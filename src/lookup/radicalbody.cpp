@@ -93,7 +93,7 @@ QStringList RadicalBody::withTotal(const QString &count, const AttributeTables &
         if (c == u'(' || c == u')' || isDigit(c))
             continue;
         const QString unit(c);
-        if (tables.StrokeCountOf(unit) == count)
+        if (tables.strokeCountOf(unit) == count)
             out.append(unit);
     }
     return out;

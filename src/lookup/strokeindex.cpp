@@ -1,7 +1,5 @@
 #include "strokeindex.h"
 
-#include "resourcetable.h"
-
 namespace
 {
 bool isDigit(QChar c)
@@ -9,11 +7,6 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 } // namespace
-
-StrokeIndex StrokeIndex::embedded()
-{
-    return StrokeIndex(ResourceTable::text(113));
-}
 
 StrokeIndex::StrokeIndex(QString table) : m_table(std::move(table))
 {

@@ -13,7 +13,6 @@
 class StrokeIndex
 {
 public:
-    static StrokeIndex embedded(); // ResourceTable 113
     explicit StrokeIndex(QString table);
     StrokeIndex() = default;
 

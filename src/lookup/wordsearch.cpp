@@ -1,7 +1,7 @@
 #include "wordsearch.h"
 
 #include "datanames.h"
-#include "lookuplog.h"
+#include "openrecords.h"
 
 namespace
 {
@@ -38,21 +38,21 @@ WordSearchOutcome searchWords(DictionaryDb &db, const QString &query, WordMatch 
         o.kind = WordSearchOutcome::Kind::Abandoned;
         return o;
     }
-    db.FindFirst(criterion);
-    if (db.NoMatch()) {
+    db.findFirst(criterion);
+    if (db.noMatch()) {
         o.kind = WordSearchOutcome::Kind::NotFound;
         o.notice = Notice{Notice::Icon::Warning, QStringLiteral("查询"),
-                          QStringLiteral("报歉，本电子字典中未加入你所要查找的词：") + query};
+                          QStringLiteral("抱歉，本电子字典中未加入你所要查找的词：") + query};
         return o;
     }
     do {
         o.words.append(db.fieldText(0).value_or(QString()));
-        db.FindNext(criterion);
+        db.findNext(criterion);
         if (!goOn()) {
             o.kind = WordSearchOutcome::Kind::Abandoned;
             return o;
         }
-    } while (!db.NoMatch());
+    } while (!db.noMatch());
     o.kind = WordSearchOutcome::Kind::Found;
     return o;
 }

@@ -40,7 +40,7 @@ int characterCode(QChar c)
     return codeTable()[c.unicode()];
 }
 
-CharClass CharacterClass(QChar c, ClassVariant variant)
+CharClass characterClass(QChar c, ClassVariant variant)
 {
     const int code = characterCode(c);
     if (code == 13)

@@ -19,4 +19,4 @@ enum class ClassVariant { CharacterAndWordAnnotation, ReadingAndIdiomAnnotation 
 // Tested in order: carriage return (13); plain Latin (32 to 122: not { | } ~); "ɡ" where script g
 // is a class; full-width symbols (A1A1 to A8B8, or A8B9 "ü"); anything else, which is what the
 // reading tables are searched for.
-CharClass CharacterClass(QChar c, ClassVariant variant);
+CharClass characterClass(QChar c, ClassVariant variant);

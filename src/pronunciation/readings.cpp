@@ -34,7 +34,7 @@ qsizetype firstOccurrence(const QString &table, QStringView needle)
 
 } // namespace
 
-std::optional<QString> CharacterReading(const QString &table, const QString &c)
+std::optional<QString> characterReading(const QString &table, const QString &c)
 {
     if (c.isEmpty())
         return std::nullopt;
@@ -48,7 +48,7 @@ std::optional<QString> CharacterReading(const QString &table, const QString &c)
     return after.left(end).toString();
 }
 
-std::optional<QPair<QString, QString>> WordReading(const QString &wordTable, const QString &pair)
+std::optional<QPair<QString, QString>> wordReading(const QString &wordTable, const QString &pair)
 {
     if (pair.size() < 2)
         return std::nullopt;
@@ -65,12 +65,12 @@ std::optional<QPair<QString, QString>> WordReading(const QString &wordTable, con
     return QPair<QString, QString>(t.left(first).toString(), t.mid(first + 1).toString());
 }
 
-QString TextReading(const QString &table, const QString &s)
+QString textReading(const QString &table, const QString &s)
 {
     QString out;
     for (qsizetype i = 0; i < s.size(); ++i) {
         const QChar ch = s.at(i);
-        switch (CharacterClass(ch, ClassVariant::ReadingAndIdiomAnnotation)) {
+        switch (characterClass(ch, ClassVariant::ReadingAndIdiomAnnotation)) {
         case CharClass::LineBreak:
             out += ch;
             ++i; // the line feed of the pair, whatever it is
@@ -81,7 +81,7 @@ QString TextReading(const QString &table, const QString &s)
             break;
         case CharClass::ScriptG:
         case CharClass::Other:
-            if (const auto r = CharacterReading(table, QString(ch)))
+            if (const auto r = characterReading(table, QString(ch)))
                 out += *r + u' ';
             break;
         }
@@ -91,10 +91,10 @@ QString TextReading(const QString &table, const QString &s)
 
 QString characterPy(const QString &table, const QString &text)
 {
-    return CharacterReading(table, text).value_or(QString());
+    return characterReading(table, text).value_or(QString());
 }
 
 QString textPy(const QString &table, const QString &text)
 {
-    return TextReading(table, text);
+    return textReading(table, text);
 }

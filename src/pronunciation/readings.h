@@ -19,27 +19,23 @@
 
 // The reading after the first occurrence of c: at most seven code units after c's first unit, cut
 // at the first blank or tab. Not found when c does not occur (or is empty).
-//   CharacterReading(table, "布") == "bù"; CharacterReading(table, "好人") == std::nullopt
-std::optional<QString> CharacterReading(const QString &table, const QString &c);
+//   characterReading(table, "布") == "bù"; characterReading(table, "好人") == std::nullopt
+std::optional<QString> characterReading(const QString &table, const QString &c);
 
 // The two syllables of the word at the first occurrence of pair (two characters): the fourteen
 // code units after it, cut at the second blank, split at the first. Not found for a shorter pair
 // or one that does not occur; no blank gives two empty syllables.
-//   WordReading(words, "银行") == {"yín", "hánɡ"}; " zuān yínɡ " after 钻营 gives {"", "zuān"}
-std::optional<QPair<QString, QString>> WordReading(const QString &wordTable, const QString &pair);
+//   wordReading(words, "银行") == {"yín", "hánɡ"}; " zuān yínɡ " after 钻营 gives {"", "zuān"}
+std::optional<QPair<QString, QString>> wordReading(const QString &wordTable, const QString &pair);
 
 // The reading of a whole text, syllable by syllable, for the word and idiom windows: a carriage
 // return is kept and the unit after it (its line feed) skipped; plain Latin and full-width
 // symbols are copied; any other character gives its reading and a blank, or nothing when it has
 // none.
-//   TextReading(table, "天空") == "tiān kōnɡ "; TextReading(table, "唉，") == "āi ，"
-QString TextReading(const QString &table, const QString &s);
+//   textReading(table, "天空") == "tiān kōnɡ "; textReading(table, "唉，") == "āi ，"
+QString textReading(const QString &table, const QString &s);
 
 // py of the character window: the reading of its input (one character), or the empty text.
 QString characterPy(const QString &table, const QString &text);
-// py of the word and idiom windows: the TextReading of the text.
+// py of the word and idiom windows: the textReading of the text.
 QString textPy(const QString &table, const QString &text);
-
-// The embedded tables (yanlan_readingtables).
-QString characterReadingTable(); // ResourceTable 108..112 joined
-QString polyphonicWordTable();   // ResourceTable 121

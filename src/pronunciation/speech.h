@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 
 #include <functional>
-#include <memory>
+#include <utility>
 
 // The speech engine as one window sees it: a voice that can be made afresh, tuned, told to speak
 // and told to be quiet. The scales are the classic ones: rate -10..10 with 0 the normal pace,
@@ -23,56 +22,22 @@ public:
     virtual bool speak(const QString &text) = 0;
     // Silences the voice at once and forgets anything queued; false when there is no voice.
     virtual bool purge() = 0;
-};
 
-// The "朗读"/"停止" button of a window, with the voice behind it. The caption is the only record of
-// whether the window thinks it is speaking: the engine never tells when it has finished, so after
-// speech ends by itself the next press only silences (and shows "朗读") and the press after that
-// starts again.
-//
-// Each start reads the entry text, waits for pending events once, then reads what every "～" of
-// the entry stands for (the window's input text) and speaks:
-//
-//   ReadAloud ld(makeSpeech(), [&] { return CurrentEntryText; }, [&] { return Text1->text(); });
-//   connect(&ld, &ReadAloud::captionChanged, button, &QPushButton::setText);
-//   ld.toggle();   // "停止", speaks "好：～字" as "好：好字"
-//   ld.toggle();   // "朗读", silent
-class ReadAloud : public QObject
-{
-    Q_OBJECT
-public:
-    static QString readCaption(); // "朗读"
-    static QString stopCaption(); // "停止"
-    // What the window says, once, when the machine has no speech engine.
-    static QString unavailableText();
+    // Whether the machine has a sound output to speak through. Without one an engine takes the
+    // text and stays "speaking" for ever, unheard.
+    virtual bool hasSoundOutput() const { return true; }
 
-    using TextSource = std::function<QString()>;
-    ReadAloud(std::unique_ptr<Speech> speech, TextSource entryText, TextSource tildeText,
-              QObject *parent = nullptr);
-    ~ReadAloud() override;
+    // Called on the thread that made the Speech when the voice has finished what it was told to
+    // say, by itself; never for speech that purge() or a new voice cut short.
+    void setFinishedHandler(std::function<void()> handler) { m_finished = std::move(handler); }
 
-    QString caption() const { return m_caption; }
-    // A window that shows a new entry puts the caption back to "朗读" without silencing the voice.
-    void setCaption(const QString &caption);
-
-    // The button's press.
-    void toggle();
-    // Silences the voice; for the window's unload step. Nothing happens without a voice.
-    void stop();
-
-Q_SIGNALS:
-    void captionChanged(const QString &caption);
-    // The first press that finds no speech engine: the window says so once. The button goes on
-    // alternating, and every press tries for an engine again.
-    void speechUnavailable();
+protected:
+    void reportFinished()
+    {
+        if (m_finished)
+            m_finished();
+    }
 
 private:
-    std::unique_ptr<Speech> m_speech;
-    TextSource m_entryText;
-    TextSource m_tildeText;
-    QString m_caption;
-    // Raised by every press and stop, so that a start which waited for events does not speak
-    // after it was stopped meanwhile.
-    quint64 m_generation = 0;
-    bool m_toldUnavailable = false;
+    std::function<void()> m_finished;
 };

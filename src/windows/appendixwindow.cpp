@@ -1,8 +1,8 @@
 #include "appendixwindow.h"
 
+#include "objectnames.h"
 #include "onlinestatus.h"
 #include "pageview.h"
-#include "windownames.h"
 #include "windowregistry.h"
 
 #include <QPushButton>
@@ -25,9 +25,10 @@ const AppendixWindow::Page AppendixWindow::kPages[14] = {
     {"Option7", "中外节日简表", "jieri.htm"},
 };
 
-AppendixWindow::AppendixWindow(WindowRegistry &registry) : PageWindow(registry, WindowNames::fulu)
+AppendixWindow::AppendixWindow(WindowRegistry &registry)
+    : PageWindow(registry, WindowNames::appendix)
 {
-    addView(QStringLiteral("Web1"), QRect(159, 76, 517, 411));
+    addView(ControlNames::Pages::appendixView, QRect(159, 76, 517, 411));
     for (int i = 0; i < 14; ++i) {
         const Page &page = kPages[i];
         QPushButton *b =

@@ -2,19 +2,20 @@
 
 #include "annotation.h"
 #include "characterlookup.h"
-#include "currententry.h"
 #include "datafault.h"
 #include "datanames.h"
+#include "embeddedtables.h"
 #include "explanationview.h"
+#include "fittedbox.h"
 #include "idiomwindow.h"
 #include "messages.h"
 #include "navigation.h"
+#include "objectnames.h"
 #include "paperstyle.h"
 #include "picturebox.h"
+#include "readaloud.h"
 #include "readings.h"
 #include "settings.h"
-#include "speech.h"
-#include "windownames.h"
 #include "windowregistry.h"
 #include "wordwindow.h"
 
@@ -30,7 +31,7 @@ namespace
 
 // The boxes and the view on the paper; the buttons are the shared paper ones.
 const char *kStyle = R"(
-QLineEdit[box="true"], QTextEdit[box="true"] {
+QLineEdit[box="true"] {
     background: transparent; border: none; color: rgb(64, 64, 64);
 }
 QTextEdit#RichTextBox1 {
@@ -57,83 +58,75 @@ const QRect kBoxes[7] = {
     {111, 397, 188, 15}, // Text2(6) stroke order
 };
 
-Messages::Icon iconOf(Notice::Icon icon)
-{
-    return icon == Notice::Icon::Error ? Messages::Icon::Error : Messages::Icon::Warning;
-}
-
 } // namespace
 
 CharacterWindow::CharacterWindow(WindowRegistry &registry)
-    : SkinnedWindow(registry, WindowNames::zi)
+    : SkinnedWindow(registry, WindowNames::characters)
 {
     setStyleSheet(paperStyleSheet() + QString::fromUtf8(kStyle));
 
-    m_text1 = new QLineEdit(this);
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text1->setGeometry(88, 99, 29, 19);
-    m_text1->setFont(songFont(11));
-    m_text1->setAlignment(Qt::AlignCenter);
-    // The Song face reserves more room above a character than below; lift the text so that
-    // the character sits in the middle of the small box instead of being cut at its foot.
-    m_text1->setTextMargins(0, -3, 0, 0);
-    connect(m_text1, &QLineEdit::returnPressed, this,
+    m_searchBox = new QLineEdit(this);
+    m_searchBox->setObjectName(ControlNames::searchBox);
+    m_searchBox->setGeometry(88, 99, 29, 19);
+    m_searchBox->setFont(songFont(11));
+    m_searchBox->setAlignment(Qt::AlignCenter);
+    // The Song face reserves more room above a character than below: the character stands in
+    // the middle of the small box by its ink, not cut at its foot.
+    centreTextInBox(m_searchBox);
+    connect(m_searchBox, &QLineEdit::returnPressed, this,
             [this] { lookUp(LookupProfile::characterWindow()); });
 
-    connect(addButton(QStringLiteral("search"), QStringLiteral("查"), {119, 95, 21, 24}),
+    connect(addButton(ControlNames::searchButton, QStringLiteral("查"), {119, 95, 21, 24}),
             &QPushButton::clicked, this, [this] { lookUp(LookupProfile::characterWindow()); });
     WindowRegistry *r = &this->registry();
-    connect(addButton(QStringLiteral("pinyin"), QStringLiteral("拼音查字"), {140, 95, 60, 24}),
-            &QPushButton::clicked, this, [r] { r->showModal(WindowNames::form2); });
-    connect(addButton(QStringLiteral("bushou"), QStringLiteral("部首查字"), {199, 95, 60, 24}),
-            &QPushButton::clicked, this, [r] { r->showModal(WindowNames::form3); });
-    connect(addButton(QStringLiteral("bihua"), QStringLiteral("笔画查字"), {258, 95, 63, 24}),
-            &QPushButton::clicked, this, [r] { r->showModal(WindowNames::bh); });
-    connect(addButton(QStringLiteral("ciyu"), QStringLiteral("查看相关词语"), {61, 143, 114, 29}),
-            &QPushButton::clicked, this, [this] { openRelated(WindowNames::ci); });
+    // "手写" stands beside "查": both take a character to look up; the three indexes follow,
+    // each a little narrower than before so that the row still ends where the frames below do.
+    connect(addButton(ControlNames::Characters::handwriting, QStringLiteral("手写"),
+                      {140, 95, 30, 24}),
+            &QPushButton::clicked, this, [r] { r->showModal(WindowNames::handwriting); });
+    connect(addButton(ControlNames::Characters::pinyinIndex, QStringLiteral("拼音查字"),
+                      {169, 95, 53, 24}),
+            &QPushButton::clicked, this, [r] { r->showModal(WindowNames::pinyinIndex); });
+    connect(addButton(ControlNames::Characters::radicalIndex, QStringLiteral("部首查字"),
+                      {221, 95, 53, 24}),
+            &QPushButton::clicked, this, [r] { r->showModal(WindowNames::radicalIndex); });
+    connect(addButton(ControlNames::Characters::strokeIndex, QStringLiteral("笔画查字"),
+                      {273, 95, 53, 24}),
+            &QPushButton::clicked, this, [r] { r->showModal(WindowNames::strokeIndex); });
+    connect(addButton(ControlNames::Characters::relatedWords, QStringLiteral("查看相关词语"),
+                      {61, 143, 114, 29}),
+            &QPushButton::clicked, this, [this] { openRelated(WindowNames::words); });
+    connect(addButton(ControlNames::Characters::relatedIdioms, QStringLiteral("查看相关成语"),
+                      {182, 143, 114, 29}),
+            &QPushButton::clicked, this, [this] { openRelated(WindowNames::idioms); });
     connect(
-        addButton(QStringLiteral("chengyu"), QStringLiteral("查看相关成语"), {182, 143, 114, 29}),
-        &QPushButton::clicked, this, [this] { openRelated(WindowNames::cy); });
-    connect(addButton(QStringLiteral("syt"), QStringLiteral("上一个"), {58, 221, 58, 26}),
-            &QPushButton::clicked, this, [this] { step(false); });
-    connect(addButton(QStringLiteral("xyt"), QStringLiteral("下一条"), {120, 221, 58, 26}),
+        addButton(ControlNames::Characters::previous, QStringLiteral("上一个"), {58, 221, 58, 26}),
+        &QPushButton::clicked, this, [this] { step(false); });
+    connect(addButton(ControlNames::Characters::next, QStringLiteral("下一条"), {120, 221, 58, 26}),
             &QPushButton::clicked, this, [this] { step(true); });
-    m_ld = addButton(QStringLiteral("ld"), ReadAloud::readCaption(), {181, 221, 58, 26});
-    connect(addButton(QStringLiteral("zy"), QStringLiteral("注音"), {243, 221, 58, 26}),
-            &QPushButton::clicked, this, &CharacterWindow::annotate);
+    m_readAloudButton = addButton(ControlNames::Characters::readAloud, ReadAloud::readCaption(),
+                                  {181, 221, 58, 26});
+    connect(
+        addButton(ControlNames::Characters::annotate, QStringLiteral("注音"), {243, 221, 58, 26}),
+        &QPushButton::clicked, this, &CharacterWindow::annotate);
 
     for (int i = 0; i < 7; ++i) {
-        QWidget *box;
-        if (i == 6) {
-            m_strokeOrder = new QTextEdit(this);
-            m_strokeOrder->setReadOnly(true);
-            m_strokeOrder->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            m_strokeOrder->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            m_strokeOrder->document()->setDocumentMargin(0);
-            box = m_strokeOrder;
-            setStrokeOrder(QString());
-        } else {
-            m_text2[i] = new QLineEdit(this);
-            m_text2[i]->setReadOnly(true);
-            m_text2[i]->setAlignment(Qt::AlignCenter);
-            m_text2[i]->setTextMargins(0, -4, 0, 0); // as the input box: room for g and y
-            m_text2[i]->setFrame(false);
-            box = m_text2[i];
-        }
-        box->setObjectName(QStringLiteral("Text2_%1").arg(i));
+        // A box shows its value in the window's face, or smaller where it is wide (人's wwww,
+        // a reading of six letters); a stroke order too long even then is cut, whole in the
+        // tooltip.
+        auto *box = new FittedBox(this, 10.5, i == CharacterDisplay::StrokeOrder ? 7 : 7.5);
+        box->setAlignment(Qt::AlignCenter);
+        box->setObjectName(ControlNames::Characters::attributeBox(i));
         box->setProperty("box", true);
         // The Song face's line is taller than the 15 pixels the boxes had; each box fills the
         // frame drawn for it instead, a pixel more above and below.
         box->setGeometry(kBoxes[i].adjusted(0, -1, 0, 1));
-        // The Song face's Latin letters are wider than half a character: a four-letter code and
-        // a six-letter reading fit their narrow boxes only a little smaller.
-        const bool latin = i == CharacterDisplay::InputCode || i == CharacterDisplay::Reading;
-        box->setFont(songFont(latin ? 9.5 : 10.5));
         box->setFocusPolicy(Qt::ClickFocus);
+        m_attributeBoxes[i] = box;
     }
 
     m_view = new ExplanationView(this);
-    m_view->setObjectName(QStringLiteral("RichTextBox1"));
+    m_view->setObjectName(ControlNames::entryView);
     m_view->setGeometry(369, 46, 267, 373);
     m_view->setFont(songFont(10.5));
     m_view->setToolTip(QStringLiteral("试一试双击"));
@@ -143,26 +136,29 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
 
     // The maker's home page under the product name, where the program has one.
     auto *homePage = new QLabel(registry.services().homePage, this);
-    homePage->setObjectName(QStringLiteral("homePage"));
+    homePage->setObjectName(ControlNames::Characters::homePage);
     homePage->setGeometry(48, 68, 260, 15);
     homePage->setAlignment(Qt::AlignCenter);
     homePage->setFont(songFont(8));
     homePage->setVisible(!homePage->text().isEmpty());
 
-    m_label3 = new QLabel(this);
-    m_label3->setObjectName(QStringLiteral("Label3"));
-    m_label3->setGeometry(47, 427, 125, 16);
-    m_label3->setFont(songFont(9));
+    m_recordCountLabel = new QLabel(this);
+    m_recordCountLabel->setObjectName(ControlNames::Characters::recordCount);
+    m_recordCountLabel->setGeometry(47, 427, 125, 16);
+    m_recordCountLabel->setFont(songFont(9));
 
     m_readAloud = std::make_unique<ReadAloud>(
         registry.services().makeSpeech ? registry.services().makeSpeech() : nullptr,
-        [] { return CurrentEntryText(); }, [this] { return m_text1->text(); });
-    connect(m_readAloud.get(), &ReadAloud::captionChanged, m_ld, &QPushButton::setText);
-    connect(m_ld, &QPushButton::clicked, m_readAloud.get(), &ReadAloud::toggle);
-    connect(m_readAloud.get(), &ReadAloud::speechUnavailable, this, [this] {
-        tell({Notice::Icon::Warning, ReadAloud::readCaption(), ReadAloud::unavailableText()});
+        [this] { return this->registry().currentEntryText(); },
+        [this] { return m_searchBox->text(); });
+    connect(m_readAloud.get(), &ReadAloud::captionChanged, m_readAloudButton,
+            &QPushButton::setText);
+    connect(m_readAloudButton, &QPushButton::clicked, m_readAloud.get(), &ReadAloud::toggle);
+    connect(m_readAloud.get(), &ReadAloud::speechUnavailable, this, [this](const QString &why) {
+        tell({Notice::Icon::Warning, ReadAloud::readCaption(), why});
     });
 
+    m_annotation = new BackgroundWork(this);
     closeHotSpot()->raise();
 }
 
@@ -183,33 +179,23 @@ QPushButton *CharacterWindow::addButton(const QString &name, const QString &capt
 void CharacterWindow::load()
 {
     // Without a readable data.db the window still opens; every look-up then says why it cannot.
-    m_tables = EntryTables::embedded();
-    m_wordTable = polyphonicWordTable();
-    const QString path = dataDbPath(registry().services());
-    m_dataFault.reset();
-    if (m_db.open(path, Settings::databasePassword()) != DictionaryDb::OpenStatus::Ok) {
-        m_dataFault = dataFaultNotice(path);
+    m_tables = Embedded::entryTables();
+    m_wordTable = Embedded::polyphonicWords();
+    m_dataFault = openDataFile(m_db);
+    if (m_dataFault)
         return;
-    }
     m_db.setRecordSource(RecordSource::wholeTable(Tables::zi));
     m_db.refresh();
-    m_db.MoveLast();
-    m_label3->setText(QStringLiteral("单字数据量： ") + QString::number(m_db.RecordCount()));
-    m_db.MoveFirst();
+    m_recordCountLabel->setText(QStringLiteral("单字数据量： ") +
+                                QString::number(m_db.recordCount()));
 }
 
 void CharacterWindow::unloadStep()
 {
-    m_annotation.cancel();
+    m_annotation->cancel();
     m_readAloud->stop();
-    registry().unload(WindowNames::form2);
-    registry().unload(WindowNames::form3);
-}
-
-void CharacterWindow::tell(const Notice &notice)
-{
-    if (Messages *m = registry().services().messages)
-        m->show(this, notice.title, notice.text, iconOf(notice.icon));
+    registry().unload(WindowNames::pinyinIndex);
+    registry().unload(WindowNames::radicalIndex);
 }
 
 bool CharacterWindow::lookUp(const LookupProfile &profile)
@@ -219,13 +205,13 @@ bool CharacterWindow::lookUp(const LookupProfile &profile)
         return false;
     }
     const LookupOutcome o =
-        LookUpCharacter(m_db, m_text1->text(), profile, m_tables, Settings::characterKeys());
-    if (m_text1->text() != o.input)
-        m_text1->setText(o.input);
+        lookUpCharacter(m_db, m_searchBox->text(), profile, m_tables, Settings::characterKeys());
+    if (m_searchBox->text() != o.input)
+        m_searchBox->setText(o.input);
     switch (o.kind) {
     case LookupOutcome::Kind::EmptyInput:
         tell(*o.notice);
-        m_text1->setFocus();
+        m_searchBox->setFocus();
         return false;
     case LookupOutcome::Kind::NotFound:
         tell(*o.notice);
@@ -241,37 +227,23 @@ bool CharacterWindow::lookUp(const LookupProfile &profile)
 
 bool CharacterWindow::lookUpFromIndex(const QString &character, const LookupProfile &profile)
 {
-    m_text1->setText(character);
+    m_searchBox->setText(character);
     return lookUp(profile);
 }
 
 void CharacterWindow::showEntry(const CharacterDisplay &entry)
 {
-    m_annotation.cancel();
+    m_annotation->cancel();
     m_view->setEntryText(entry.explanation);
-    setCurrentEntryText(entry.explanation);
-    for (int i = 0; i < 6; ++i)
-        m_text2[i]->setText(entry.boxes[i]);
-    setStrokeOrder(entry.boxes[CharacterDisplay::StrokeOrder]);
-}
-
-void CharacterWindow::setStrokeOrder(const QString &strokes)
-{
-    m_strokeOrder->setPlainText(strokes);
-    m_strokeOrder->setAlignment(Qt::AlignCenter);
-    // One line of strokes fits the box without a scroll bar; longer ones scroll line by line.
-    QTextCursor all(m_strokeOrder->document());
-    all.select(QTextCursor::Document);
-    QTextBlockFormat line;
-    line.setLineHeight(16, QTextBlockFormat::FixedHeight);
-    all.mergeBlockFormat(line);
+    registry().setCurrentEntryText(entry.explanation);
+    for (int i = 0; i < 7; ++i)
+        m_attributeBoxes[i]->setValue(entry.boxes[i]);
 }
 
 void CharacterWindow::clearBoxes()
 {
-    for (QLineEdit *box : m_text2)
-        box->clear();
-    setStrokeOrder(QString());
+    for (FittedBox *box : m_attributeBoxes)
+        box->setValue(QString());
 }
 
 void CharacterWindow::step(bool forward)
@@ -284,7 +256,7 @@ void CharacterWindow::step(bool forward)
     }
     if (s.kind != StepOutcome::Kind::Character)
         return;
-    m_text1->setText(s.character);
+    m_searchBox->setText(s.character);
     lookUp(LookupProfile::characterWindow());
 }
 
@@ -296,15 +268,15 @@ void CharacterWindow::lookUpAtCaret(int position)
     const QString character = characterAtCaret(QString(c), 0);
     if (character.isEmpty())
         return;
-    m_text1->setText(character);
+    m_searchBox->setText(character);
     lookUp(LookupProfile::characterWindow());
 }
 
-// The word window opens with the input in its box and searches nothing by itself; the idiom
-// window is filled with the idioms that begin with the input before it is shown.
+// The word and idiom windows open with the input in their box and list the words or the idioms
+// that begin with it. The word search runs on the word window's worker while it comes up.
 void CharacterWindow::openRelated(const QString &window)
 {
-    const QString text = m_text1->text();
+    const QString text = m_searchBox->text();
     if (text.isEmpty()) {
         tell(emptyInputNotice());
         return;
@@ -313,7 +285,7 @@ void CharacterWindow::openRelated(const QString &window)
         tell(*m_dataFault);
         return;
     }
-    if (window == WindowNames::cy) {
+    if (window == WindowNames::idioms) {
         auto *idioms = qobject_cast<IdiomWindow *>(registry().load(window));
         if (!idioms)
             return;
@@ -323,20 +295,21 @@ void CharacterWindow::openRelated(const QString &window)
         if (o.kind == IdiomSearchOutcome::Kind::PreCheckFailed)
             return;
     } else if (auto *words = qobject_cast<WordWindow *>(registry().load(window))) {
-        words->setQuery(text);
+        words->listRelated(text);
     }
     registry().showModal(window);
 }
 
-// The annotation lets events run while it works; a second press while it runs is refused, and a
-// new entry or unloading the window abandons it.
+// On the worker; a second press while it runs is refused, and a new entry or unloading the window
+// abandons it.
 void CharacterWindow::annotate()
 {
-    auto run = m_annotation.startUnlessRunning();
-    if (!run)
-        return;
-    const auto result = Annotate(CurrentEntryText(), AnnotationVariant::CharacterWindow,
-                                 m_tables.readings, m_wordTable, [&] { return run->keepGoing(); });
-    if (result && run->isCurrent())
-        m_view->setAnnotatedText(*result);
+    m_annotation->startUnlessRunning([this, text = registry().currentEntryText(),
+                                      readings = m_tables.readings,
+                                      words = m_wordTable](const BackgroundWork::Run &run) {
+        const auto result = annotateUnits(text, AnnotationVariant::CharacterWindow, readings, words,
+                                          [&] { return !run.isCancelled(); });
+        if (result)
+            run.post([this, annotated = *result] { m_view->setAnnotation(annotated); });
+    });
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "backgroundwork.h"
 #include "characterentry.h"
 #include "dictionarydb.h"
-#include "longwork.h"
 #include "lookupprofile.h"
 #include "notice.h"
 #include "skinnedwindow.h"
@@ -14,10 +14,10 @@
 #include <optional>
 
 class ExplanationView;
+class FittedBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTextEdit;
 class ReadAloud;
 
 // The character window "zi": an open book. The left page takes a character (typed, or picked in
@@ -38,6 +38,8 @@ public:
     // that index's profile. True when an entry was shown (the index window then hides itself).
     bool lookUpFromIndex(const QString &character, const LookupProfile &profile);
 
+    bool isWorking() const override { return m_annotation->isRunning(); }
+
 protected:
     void load() override;
     void unloadStep() override;
@@ -48,12 +50,10 @@ private:
     bool lookUp(const LookupProfile &profile);
     void showEntry(const CharacterDisplay &entry);
     void clearBoxes();
-    void setStrokeOrder(const QString &strokes);
     void step(bool forward);
     void lookUpAtCaret(int position);
     void openRelated(const QString &window);
     void annotate();
-    void tell(const Notice &notice);
 
     DictionaryDb m_db;
     // Set when data.db cannot be read: every look-up answers with it.
@@ -61,14 +61,13 @@ private:
     EntryTables m_tables;
     QString m_wordTable; // the readings of two-character words, for the annotation
 
-    QLineEdit *m_text1 = nullptr;
-    std::array<QLineEdit *, 6> m_text2{}; // Text2(0) … Text2(5)
-    QTextEdit *m_strokeOrder = nullptr;   // Text2(6), several lines
+    QLineEdit *m_searchBox = nullptr;
+    std::array<FittedBox *, 7> m_attributeBoxes{}; // Text2(0) … Text2(6)
     ExplanationView *m_view = nullptr;
-    QLabel *m_label3 = nullptr;
-    QPushButton *m_ld = nullptr;
+    QLabel *m_recordCountLabel = nullptr;
+    QPushButton *m_readAloudButton = nullptr;
     std::unique_ptr<ReadAloud> m_readAloud;
-    // A new entry and unloading cancel an annotation under way, so that it never writes over a
-    // newer entry or into an unloaded window.
-    LongWork m_annotation;
+    // The annotation runs on the worker. A new entry and unloading cancel it, so that it never
+    // writes over a newer entry or into an unloaded window.
+    BackgroundWork *m_annotation = nullptr;
 };

@@ -1,13 +1,15 @@
 #include "entrylistwindow.h"
 
 #include "datafault.h"
+#include "embeddedtables.h"
 #include "explanationview.h"
 #include "messages.h"
+#include "objectnames.h"
 #include "paperstyle.h"
 #include "picturebox.h"
+#include "readaloud.h"
 #include "readings.h"
 #include "settings.h"
-#include "speech.h"
 #include "windowregistry.h"
 #include "wordlistmodel.h"
 
@@ -51,27 +53,30 @@ EntryListWindow::EntryListWindow(WindowRegistry &registry, const QString &name,
 {
     setStyleSheet(paperStyleSheet() + QString::fromUtf8(kStyle));
 
-    m_text1 = new QLineEdit(this);
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text1->setGeometry(layout.text1);
-    m_text1->setFont(songFont(12));
-    connect(m_text1, &QLineEdit::returnPressed, this, [this] { search(); });
+    m_searchBox = new QLineEdit(this);
+    m_searchBox->setObjectName(ControlNames::searchBox);
+    m_searchBox->setGeometry(layout.text1);
+    m_searchBox->setFont(songFont(12));
+    centreTextInBox(m_searchBox); // no foot of a character cut off
+    connect(m_searchBox, &QLineEdit::returnPressed, this, [this] { search(); });
 
-    connect(addButton(QStringLiteral("search"), QStringLiteral("查"), layout.search),
+    connect(addButton(ControlNames::searchButton, QStringLiteral("查"), layout.search),
             &QPushButton::clicked, this, [this] { search(); });
-    m_previous = addButton(QStringLiteral("Command4"), QStringLiteral("上一个"), layout.previous);
-    m_next = addButton(QStringLiteral("Command3"), QStringLiteral("下一个"), layout.next);
+    m_previous =
+        addButton(ControlNames::EntryList::previous, QStringLiteral("上一个"), layout.previous);
+    m_next = addButton(ControlNames::EntryList::next, QStringLiteral("下一个"), layout.next);
     m_previous->setEnabled(false);
     m_next->setEnabled(false);
     connect(m_previous, &QPushButton::clicked, this, [this] { step(-1); });
     connect(m_next, &QPushButton::clicked, this, [this] { step(1); });
-    m_command2 = addButton(QStringLiteral("Command2"), ReadAloud::readCaption(), layout.readAloud);
-    connect(addButton(QStringLiteral("Command1"), QStringLiteral("注音"), layout.annotate),
+    m_readAloudButton =
+        addButton(ControlNames::EntryList::readAloud, ReadAloud::readCaption(), layout.readAloud);
+    connect(addButton(ControlNames::EntryList::annotate, QStringLiteral("注音"), layout.annotate),
             &QPushButton::clicked, this, &EntryListWindow::annotate);
 
     m_model = new WordListModel(this);
     m_list = new QListView(this);
-    m_list->setObjectName(QStringLiteral("List1"));
+    m_list->setObjectName(ControlNames::firstList);
     m_list->setGeometry(layout.list);
     m_list->setFont(songFont(10.5));
     m_list->setModel(m_model);
@@ -88,22 +93,23 @@ EntryListWindow::EntryListWindow(WindowRegistry &registry, const QString &name,
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { showItem(current.row()); });
 
-    m_label2 = new QLabel(this);
-    m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label2->setGeometry(layout.countLabel);
-    m_label2->setFont(songFont(9));
+    m_recordCountLabel = new QLabel(this);
+    m_recordCountLabel->setObjectName(ControlNames::EntryList::recordCount);
+    m_recordCountLabel->setGeometry(layout.countLabel);
+    m_recordCountLabel->setFont(songFont(9));
 
-    m_text2 = new QLineEdit(this);
-    m_text2->setObjectName(QStringLiteral("Text2"));
-    m_text2->setGeometry(layout.position);
-    m_text2->setFrame(false);
-    m_text2->setReadOnly(true);
-    m_text2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_text2->setFont(songFont(9));
-    m_text2->setFocusPolicy(Qt::ClickFocus);
+    m_positionBox = new QLineEdit(this);
+    m_positionBox->setObjectName(ControlNames::EntryList::position);
+    m_positionBox->setGeometry(layout.position);
+    m_positionBox->setFrame(false);
+    m_positionBox->setReadOnly(true);
+    m_positionBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_positionBox->setFont(songFont(9));
+    centreTextInBox(m_positionBox);
+    m_positionBox->setFocusPolicy(Qt::ClickFocus);
 
     m_view = new ExplanationView(this);
-    m_view->setObjectName(QStringLiteral("RichTextBox1"));
+    m_view->setObjectName(ControlNames::entryView);
     m_view->setGeometry(layout.view);
     m_view->setFont(songFont(10.5));
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -111,13 +117,15 @@ EntryListWindow::EntryListWindow(WindowRegistry &registry, const QString &name,
 
     m_readAloud = std::make_unique<ReadAloud>(
         registry.services().makeSpeech ? registry.services().makeSpeech() : nullptr,
-        [this] { return m_entryText; }, [this] { return m_text1->text(); });
-    connect(m_readAloud.get(), &ReadAloud::captionChanged, m_command2, &QPushButton::setText);
-    connect(m_command2, &QPushButton::clicked, m_readAloud.get(), &ReadAloud::toggle);
-    connect(m_readAloud.get(), &ReadAloud::speechUnavailable, this, [this] {
-        tell({Notice::Icon::Warning, ReadAloud::readCaption(), ReadAloud::unavailableText()});
+        [this] { return m_entryText; }, [this] { return m_searchBox->text(); });
+    connect(m_readAloud.get(), &ReadAloud::captionChanged, m_readAloudButton,
+            &QPushButton::setText);
+    connect(m_readAloudButton, &QPushButton::clicked, m_readAloud.get(), &ReadAloud::toggle);
+    connect(m_readAloud.get(), &ReadAloud::speechUnavailable, this, [this](const QString &why) {
+        tell({Notice::Icon::Warning, ReadAloud::readCaption(), why});
     });
 
+    m_annotation = new BackgroundWork(this);
     closeHotSpot()->raise();
 }
 
@@ -148,12 +156,12 @@ QRadioButton *EntryListWindow::addOption(const QString &name, const QString &cap
 
 void EntryListWindow::setQuery(const QString &text)
 {
-    m_text1->setText(text);
+    m_searchBox->setText(text);
 }
 
 QString EntryListWindow::query() const
 {
-    return m_text1->text();
+    return m_searchBox->text();
 }
 
 QStringList EntryListWindow::items() const
@@ -166,19 +174,15 @@ QStringList EntryListWindow::items() const
 
 void EntryListWindow::openData(const QString &table, const QString &countCaption)
 {
-    m_readings = characterReadingTable();
-    const QString path = dataDbPath(registry().services());
-    m_dataFault.reset();
-    if (m_db.open(path, Settings::databasePassword()) != DictionaryDb::OpenStatus::Ok) {
-        m_dataFault = dataFaultNotice(path);
+    m_readings = Embedded::characterReadings();
+    m_dataFault = openDataFile(m_db);
+    if (m_dataFault)
         return;
-    }
     m_db.setRecordSource(RecordSource::wholeTable(table));
     m_db.refresh();
-    m_db.MoveLast();
-    m_label2->setText(countCaption + QLatin1Char(' ') + QString::number(m_db.RecordCount()));
-    m_db.MoveFirst();
-    m_entryDb.open(path, Settings::databasePassword());
+    m_recordCountLabel->setText(countCaption + QLatin1Char(' ') +
+                                QString::number(m_db.recordCount()));
+    openDataFile(m_entryDb);
 }
 
 QString EntryListWindow::py(const QString &text) const
@@ -188,7 +192,7 @@ QString EntryListWindow::py(const QString &text) const
 
 void EntryListWindow::unloadStep()
 {
-    m_annotation.cancel();
+    m_annotation->cancel();
     m_readAloud->stop();
 }
 
@@ -200,20 +204,12 @@ bool EntryListWindow::tellDataFault()
     return true;
 }
 
-void EntryListWindow::tell(const Notice &notice)
-{
-    if (Messages *m = registry().services().messages)
-        m->show(this, notice.title, notice.text,
-                notice.icon == Notice::Icon::Error ? Messages::Icon::Error
-                                                   : Messages::Icon::Warning);
-}
-
 void EntryListWindow::setItems(const QStringList &items, const QString &position)
 {
     m_model->setItems(items);
     if (items.isEmpty())
         return;
-    m_text2->setText(position);
+    m_positionBox->setText(position);
     selectFirst();
 }
 
@@ -227,7 +223,7 @@ void EntryListWindow::selectFirst()
 
 void EntryListWindow::clearView()
 {
-    m_annotation.cancel();
+    m_annotation->cancel();
     m_view->setEntryText(QString());
 }
 
@@ -237,18 +233,32 @@ void EntryListWindow::disableSteps()
     m_next->setEnabled(false);
 }
 
+void EntryListWindow::clearResults()
+{
+    m_model->clear();
+    m_positionBox->clear();
+    clearView();
+    m_entryText.clear();
+    disableSteps();
+}
+
 void EntryListWindow::showItem(int row)
 {
     const QString item = m_model->item(row);
     if (item.isEmpty())
         return;
-    const std::optional<QString> text = entryTextOf(item);
+    int occurrence = 0;
+    for (int i = 0; i < row; ++i) {
+        if (m_model->item(i) == item)
+            ++occurrence;
+    }
+    const std::optional<QString> text = entryTextOf(item, occurrence);
     if (!text)
         return;
-    m_annotation.cancel();
+    m_annotation->cancel();
     m_view->setEntryText(*text);
     const int count = m_model->rowCount();
-    m_text2->setText(QStringLiteral(" %1/%2").arg(row + 1).arg(count));
+    m_positionBox->setText(QStringLiteral(" %1/%2").arg(row + 1).arg(count));
     m_previous->setEnabled(row > 0);
     m_next->setEnabled(row < count - 1);
     m_readAloud->setCaption(ReadAloud::readCaption());
@@ -263,14 +273,15 @@ void EntryListWindow::step(int by)
     m_list->setCurrentIndex(m_model->index(row));
 }
 
-// Refused while one runs; a new entry or unloading abandons it.
+// On the worker; refused while one runs, and a new entry or unloading abandons it.
 void EntryListWindow::annotate()
 {
-    auto run = m_annotation.startUnlessRunning();
-    if (!run)
-        return;
-    const auto result = Annotate(m_entryText, annotationVariant(), m_readings, m_wordTable,
-                                 [&] { return run->keepGoing(); });
-    if (result && run->isCurrent())
-        m_view->setAnnotatedText(*result);
+    m_annotation->startUnlessRunning([this, text = m_entryText, variant = annotationVariant(),
+                                      readings = m_readings,
+                                      words = m_wordTable](const BackgroundWork::Run &run) {
+        const auto result =
+            annotateUnits(text, variant, readings, words, [&] { return !run.isCancelled(); });
+        if (result)
+            run.post([this, annotated = *result] { m_view->setAnnotation(annotated); });
+    });
 }

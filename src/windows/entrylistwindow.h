@@ -1,8 +1,8 @@
 #pragma once
 
 #include "annotation.h"
+#include "backgroundwork.h"
 #include "dictionarydb.h"
-#include "longwork.h"
 #include "notice.h"
 #include "skinnedwindow.h"
 
@@ -53,18 +53,21 @@ public:
     // The window's reading of a text, syllable by syllable.
     QString py(const QString &text) const;
 
+    bool isWorking() const override { return m_annotation->isRunning(); }
+
 protected:
     // Opens the connections on table and shows the record count after countCaption.
     void openData(const QString &table, const QString &countCaption);
     void unloadStep() override;
 
     virtual void search() = 0;
-    // The text shown for an item; nothing ends the list click there.
-    virtual std::optional<QString> entryTextOf(const QString &item) = 0;
+    // The text shown for an item, from the record of its occurrence among the items of the same
+    // text before it (0 for the first): two records of one word list twice and show each its own.
+    // Nothing ends the list click there.
+    virtual std::optional<QString> entryTextOf(const QString &item, int occurrence) = 0;
     virtual AnnotationVariant annotationVariant() const = 0;
 
     QRadioButton *addOption(const QString &name, const QString &caption, const QRect &geometry);
-    void tell(const Notice &notice);
     // Tells the data fault, if there is one; true when it did.
     bool tellDataFault();
     // Replaces the list; with items, writes the position and selects the first item, which shows
@@ -74,6 +77,8 @@ protected:
     void selectFirst();
     void clearView();
     void disableSteps();
+    // After a search that found nothing: no list, no position, no entry, no steps.
+    void clearResults();
 
     DictionaryDb m_db;      // the searches'
     DictionaryDb m_entryDb; // the entries', so that a click during a search leaves it alone
@@ -81,8 +86,8 @@ protected:
     std::optional<Notice> m_dataFault;
     QString m_readings;  // the character reading table
     QString m_wordTable; // the polyphonic word table, where the window reads words as words
-    QLineEdit *m_text1 = nullptr;
-    QLineEdit *m_text2 = nullptr;
+    QLineEdit *m_searchBox = nullptr;
+    QLineEdit *m_positionBox = nullptr;
     QPushButton *m_next = nullptr;
     QPushButton *m_previous = nullptr;
     WordListModel *m_model = nullptr;
@@ -94,10 +99,10 @@ private:
     void step(int by);
     void annotate();
 
-    QLabel *m_label2 = nullptr;
-    QPushButton *m_command2 = nullptr;
+    QLabel *m_recordCountLabel = nullptr;
+    QPushButton *m_readAloudButton = nullptr;
     ExplanationView *m_view = nullptr;
     std::unique_ptr<ReadAloud> m_readAloud;
-    LongWork m_annotation;
+    BackgroundWork *m_annotation = nullptr;
     QString m_entryText;
 };

@@ -1,6 +1,6 @@
 #include "helpwindow.h"
 
-#include "windownames.h"
+#include "objectnames.h"
 
 #include <QPushButton>
 
@@ -14,17 +14,17 @@ const HelpPage kHelpPages[] = {
     {"朗读帮助", "read.htm"},
     {"查询帮助", "search.htm"},
     {"联系方法", "lxff.htm"},
-    {"版权申明", "bqsm.htm"},
+    {"版权声明", "bqsm.htm"},
 };
 } // namespace
 
 HelpWindow::HelpWindow(WindowRegistry &registry) : PageWindow(registry, WindowNames::help)
 {
-    addView(QStringLiteral("WebBrowser1"), QRect(18, 77, 412, 319));
+    addView(ControlNames::Pages::helpView, QRect(18, 77, 412, 319));
     int i = 0;
     for (const HelpPage &page : kHelpPages) {
         QPushButton *b =
-            addPageButton(QStringLiteral("Option1_%1").arg(i), QString::fromUtf8(page.caption),
+            addPageButton(ControlNames::Pages::pageButton(i), QString::fromUtf8(page.caption),
                           QRect(13 + 74 * i, 36, 74, 30), 9);
         const QString file = QString::fromLatin1(page.file);
         connect(b, &QPushButton::clicked, this, [this, file] { showPage(file); });
@@ -34,6 +34,6 @@ HelpWindow::HelpWindow(WindowRegistry &registry) : PageWindow(registry, WindowNa
 
 void HelpWindow::load()
 {
-    findChild<QPushButton *>(QStringLiteral("Option1_0"))->setChecked(true);
+    findChild<QPushButton *>(ControlNames::Pages::pageButton(0))->setChecked(true);
     showPage(QStringLiteral("read.htm"));
 }

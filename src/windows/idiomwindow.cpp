@@ -1,9 +1,10 @@
 #include "idiomwindow.h"
 
 #include "datanames.h"
+#include "embeddedtables.h"
 #include "entrytexts.h"
+#include "objectnames.h"
 #include "picturebox.h"
-#include "windownames.h"
 #include "wordlistmodel.h"
 
 #include <QLineEdit>
@@ -27,18 +28,21 @@ const EntryListWindow::Layout kLayout = {
 } // namespace
 
 IdiomWindow::IdiomWindow(WindowRegistry &registry)
-    : EntryListWindow(registry, WindowNames::cy, kLayout)
+    : EntryListWindow(registry, WindowNames::idioms, kLayout)
 {
-    m_option1 = addOption(QStringLiteral("Option1"), QStringLiteral("首字相符"), {235, 92, 73, 17});
-    m_option2 =
-        addOption(QStringLiteral("Option2"), QStringLiteral("模糊查询"), {235, 110, 78, 14});
-    m_option1->setChecked(true);
+    m_prefixOption = addOption(ControlNames::EntryList::prefixMatch, QStringLiteral("首字相符"),
+                               {235, 92, 73, 17});
+    m_containsOption = addOption(ControlNames::EntryList::containsMatch, QStringLiteral("模糊查询"),
+                                 {235, 110, 78, 14});
+    m_prefixOption->setChecked(true);
     closeHotSpot()->raise();
 }
 
 void IdiomWindow::load()
 {
     openData(Tables::cy, QStringLiteral("成语数据量："));
+    // The examples are running text: words read as words (银行 yín hánɡ) here too.
+    m_wordTable = Embedded::polyphonicWords();
 }
 
 AnnotationVariant IdiomWindow::annotationVariant() const
@@ -51,21 +55,19 @@ void IdiomWindow::search()
     if (tellDataFault())
         return;
     clearView();
-    const QString query = m_text1->text();
+    const QString query = m_searchBox->text();
     const IdiomSearchOutcome o = searchIdioms(
-        m_db, query, m_option1->isChecked() ? IdiomMatch::Prefix : IdiomMatch::Contains);
+        m_db, query, m_prefixOption->isChecked() ? IdiomMatch::Prefix : IdiomMatch::Contains);
     switch (o.kind) {
     case IdiomSearchOutcome::Kind::EmptyQuery:
         tell(*o.notice);
-        m_text1->setFocus();
+        m_searchBox->setFocus();
         return;
     case IdiomSearchOutcome::Kind::PreCheckFailed:
-        // The list and the position keep the earlier search's.
-        tell(*o.notice);
-        return;
     case IdiomSearchOutcome::Kind::NotFound:
-        m_model->clear();
-        disableSteps();
+        // Nothing of the earlier search stays: a list, a position or an entry left over would
+        // read as this search's answer.
+        clearResults();
         tell(*o.notice);
         return;
     case IdiomSearchOutcome::Kind::Found:
@@ -83,15 +85,14 @@ IdiomSearchOutcome IdiomWindow::listRelated(const QString &text)
         return {IdiomSearchOutcome::Kind::PreCheckFailed, {}, m_dataFault};
     const IdiomSearchOutcome o = relatedIdioms(m_db, text);
     if (o.kind == IdiomSearchOutcome::Kind::NotFound) {
-        m_model->clear();
-        disableSteps();
+        clearResults();
     } else if (o.kind == IdiomSearchOutcome::Kind::Found) {
         setItems(o.idioms, QStringLiteral("1/") + QString::number(o.idioms.size()));
     }
     return o;
 }
 
-std::optional<QString> IdiomWindow::entryTextOf(const QString &item)
+std::optional<QString> IdiomWindow::entryTextOf(const QString &item, int occurrence)
 {
-    return idiomEntryText(m_entryDb, item, m_readings);
+    return idiomEntryText(m_entryDb, item, m_readings, occurrence);
 }

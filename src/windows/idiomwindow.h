@@ -23,10 +23,10 @@ public:
 protected:
     void load() override;
     void search() override;
-    std::optional<QString> entryTextOf(const QString &item) override;
+    std::optional<QString> entryTextOf(const QString &item, int occurrence) override;
     AnnotationVariant annotationVariant() const override;
 
 private:
-    QRadioButton *m_option1 = nullptr; // 首字相符
-    QRadioButton *m_option2 = nullptr; // 模糊查询
+    QRadioButton *m_prefixOption = nullptr;   // 首字相符
+    QRadioButton *m_containsOption = nullptr; // 模糊查询
 };

@@ -1,9 +1,9 @@
 #include "launcherwindow.h"
 
 #include "addressopener.h"
+#include "objectnames.h"
 #include "picturebox.h"
 #include "skinart.h"
-#include "windownames.h"
 #include "windowregistry.h"
 
 #include <QCloseEvent>
@@ -21,29 +21,29 @@ LauncherWindow::LauncherWindow(WindowRegistry &registry)
     setWindowIcon(QIcon(QStringLiteral(":/skins/yanlan.svg")));
 
     // The menu drawing covers the window; every control but the minimise button lies on it.
-    m_picture1 = addBox(this, QStringLiteral("Picture1"), rect(), false);
-    m_picture1->setPicture(kBackground);
-    m_picture1->lower();
-    connect(m_picture1, &PictureBox::moved, this, &LauncherWindow::backgroundHovered);
+    m_menuPicture = addBox(this, ControlNames::Launcher::background, rect(), false);
+    m_menuPicture->setPicture(kBackground);
+    m_menuPicture->lower();
+    connect(m_menuPicture, &PictureBox::moved, this, &LauncherWindow::backgroundHovered);
 
-    auto *minimise = addBox(this, QStringLiteral("Picture5"), QRect(739, 6, 23, 22), false);
+    auto *minimise = addBox(this, ControlNames::Launcher::minimise, QRect(739, 6, 23, 22), false);
     minimise->setPicture(QStringLiteral(":/skins/minimize.svg"));
     minimise->setToolTip(QStringLiteral("最小化"));
     minimise->raise();
     connect(minimise, &PictureBox::clicked, this, &QWidget::showMinimized);
 
-    addBox(m_picture1, QStringLiteral("Picture2"), QRect(0, 0, 768, 36), false);
+    addBox(m_menuPicture, ControlNames::Launcher::titleBar, QRect(0, 0, 768, 36), false);
 
     PictureBox *hotSpot = closeHotSpot();
     PictureBox *image = closeImage();
-    image->setParent(m_picture1);
-    hotSpot->setParent(m_picture1);
+    image->setParent(m_menuPicture);
+    hotSpot->setParent(m_menuPicture);
     hotSpot->show();
     hotSpot->raise();
 
     // The link is drawn only where there is a home page to open.
     const QRect linkPlace(66, 45, 223, 21);
-    auto *link = addBox(m_picture1, QStringLiteral("Label8"), linkPlace, true);
+    auto *link = addBox(m_menuPicture, ControlNames::Launcher::homePageLink, linkPlace, true);
     link->setPicture(kLit, linkPlace);
     link->setToolTip(QStringLiteral("登录砚澜软件客户服务网站"));
     link->setVisible(!registry.services().homePage.isEmpty());
@@ -52,27 +52,28 @@ LauncherWindow::LauncherWindow(WindowRegistry &registry)
             opener->open(this->registry().services().homePage);
     });
 
-    addMenuItem(QStringLiteral("Image7"), {276, 117, 71, 38}, QStringLiteral("Image1"),
-                {271, 119, 80, 37}, true);
-    addMenuItem(QStringLiteral("label4"), {238, 191, 76, 38}, QStringLiteral("Image2"),
-                {235, 192, 80, 37}, false);
-    addMenuItem(QStringLiteral("label5"), {209, 272, 78, 34}, QStringLiteral("Image4"),
-                {206, 270, 82, 38}, false);
-    addMenuItem(QStringLiteral("label6"), {191, 346, 77, 39}, QStringLiteral("Image5"),
-                {190, 346, 81, 37}, false);
-    addMenuItem(QStringLiteral("label7"), {178, 426, 77, 33}, QStringLiteral("Image6"),
-                {178, 423, 79, 38}, false);
+    addMenuItem(ControlNames::Launcher::charactersSpot, {276, 117, 71, 38},
+                ControlNames::Launcher::charactersLit, {271, 119, 80, 37}, true);
+    addMenuItem(ControlNames::Launcher::wordsSpot, {238, 191, 76, 38},
+                ControlNames::Launcher::wordsLit, {235, 192, 80, 37}, false);
+    addMenuItem(ControlNames::Launcher::idiomsSpot, {209, 272, 78, 34},
+                ControlNames::Launcher::idiomsLit, {206, 270, 82, 38}, false);
+    addMenuItem(ControlNames::Launcher::fullTextSpot, {191, 346, 77, 39},
+                ControlNames::Launcher::fullTextLit, {190, 346, 81, 37}, false);
+    addMenuItem(ControlNames::Launcher::appendixSpot, {178, 426, 77, 33},
+                ControlNames::Launcher::appendixLit, {178, 423, 79, 38}, false);
     m_highlights.append(image); // goes out with the highlights
 
     const QRect small[] = {
         {20, 517, 35, 27}, {53, 491, 40, 22}, {94, 516, 37, 25}, {35, 561, 38, 24}};
     PictureBox *buttons[4];
     for (int i = 0; i < 4; ++i)
-        buttons[i] = addBox(m_picture1, QStringLiteral("Image8_%1").arg(i), small[i], true);
+        buttons[i] = addBox(m_menuPicture, ControlNames::Launcher::smallButton(i), small[i], true);
     WindowRegistry *r = &this->registry();
     connect(buttons[0], &PictureBox::clicked, this, [r] { r->showModeless(WindowNames::splash); });
     connect(buttons[1], &PictureBox::clicked, this, &LauncherWindow::exitSequence);
-    connect(buttons[2], &PictureBox::clicked, this, [r] { r->showModal(WindowNames::readme); });
+    connect(buttons[2], &PictureBox::clicked, this,
+            [r] { r->showModal(WindowNames::releaseNotes); });
     connect(buttons[3], &PictureBox::clicked, this, [r] { r->showModal(WindowNames::help); });
 
     // Which window each menu item opens, and how.
@@ -80,17 +81,17 @@ LauncherWindow::LauncherWindow(WindowRegistry &registry)
         auto *box = findChild<PictureBox *>(control);
         connect(box, &PictureBox::clicked, this, how);
     };
-    opens(QStringLiteral("Image1"), [r] { r->showModeless(WindowNames::zi); });
-    opens(QStringLiteral("label4"), [r] { r->showModal(WindowNames::ci); });
-    opens(QStringLiteral("Image2"), [r] { r->showModal(WindowNames::ci); });
-    opens(QStringLiteral("Image4"), [r] { r->showModal(WindowNames::cy); });
-    opens(QStringLiteral("label6"), [r] { r->showModal(WindowNames::qwjs); });
-    opens(QStringLiteral("Image5"), [r] { r->showModal(WindowNames::qwjs); });
-    opens(QStringLiteral("label7"), [r] { r->showModal(WindowNames::fulu); });
-    opens(QStringLiteral("Image6"), [r] { r->showModal(WindowNames::fulu); });
+    opens(ControlNames::Launcher::charactersLit, [r] { r->showModeless(WindowNames::characters); });
+    opens(ControlNames::Launcher::wordsSpot, [r] { r->showModal(WindowNames::words); });
+    opens(ControlNames::Launcher::wordsLit, [r] { r->showModal(WindowNames::words); });
+    opens(ControlNames::Launcher::idiomsLit, [r] { r->showModal(WindowNames::idioms); });
+    opens(ControlNames::Launcher::fullTextSpot, [r] { r->showModal(WindowNames::fullText); });
+    opens(ControlNames::Launcher::fullTextLit, [r] { r->showModal(WindowNames::fullText); });
+    opens(ControlNames::Launcher::appendixSpot, [r] { r->showModal(WindowNames::appendix); });
+    opens(ControlNames::Launcher::appendixLit, [r] { r->showModal(WindowNames::appendix); });
     // The idiom item answers any mouse button going down, not a click.
-    connect(findChild<PictureBox *>(QStringLiteral("label5")), &PictureBox::pressed, this,
-            [r] { r->showModal(WindowNames::cy); });
+    connect(findChild<PictureBox *>(ControlNames::Launcher::idiomsSpot), &PictureBox::pressed, this,
+            [r] { r->showModal(WindowNames::idioms); });
 }
 
 PictureBox *LauncherWindow::addBox(QWidget *parent, const QString &name, const QRect &geometry,
@@ -106,15 +107,23 @@ void LauncherWindow::addMenuItem(const QString &hotSpotName, const QRect &hotSpo
                                  const QString &litName, const QRect &lit, bool litOnTop)
 {
     // The character item keeps the ordinary pointer until its highlight covers it.
-    PictureBox *spot = addBox(m_picture1, hotSpotName, hotSpot, !litOnTop);
-    PictureBox *highlight = addBox(m_picture1, litName, lit, true);
+    PictureBox *spot = addBox(m_menuPicture, hotSpotName, hotSpot, !litOnTop);
+    PictureBox *highlight = addBox(m_menuPicture, litName, lit, true);
     highlight->setPicture(kLit, lit);
     highlight->hide();
     if (litOnTop)
         highlight->raise();
     else
         spot->raise();
-    connect(spot, &PictureBox::moved, highlight, &QWidget::show);
+    // One item lit at a time: the pointer can pass from one item to the next without crossing
+    // the bare background, which would put the first one out.
+    connect(spot, &PictureBox::moved, this, [this, highlight] {
+        for (PictureBox *box : std::as_const(m_highlights)) {
+            if (box != highlight)
+                box->hide();
+        }
+        highlight->show();
+    });
     m_highlights.append(highlight);
 }
 
@@ -122,9 +131,9 @@ void LauncherWindow::load()
 {
     WindowRegistry &r = registry();
     r.showModeless(WindowNames::splash);
-    r.hide(WindowNames::ci);
-    r.hide(WindowNames::zi);
-    r.hide(WindowNames::cy);
+    r.hide(WindowNames::words);
+    r.hide(WindowNames::characters);
+    r.hide(WindowNames::idioms);
 }
 
 void LauncherWindow::backgroundHovered()
@@ -136,9 +145,9 @@ void LauncherWindow::backgroundHovered()
 void LauncherWindow::exitSequence()
 {
     WindowRegistry &r = registry();
-    r.unload(WindowNames::zi);
-    r.unload(WindowNames::ci);
-    r.unload(WindowNames::cy);
+    r.unload(WindowNames::characters);
+    r.unload(WindowNames::words);
+    r.unload(WindowNames::idioms);
     r.unload(WindowNames::launcher);
     r.endProgram();
 }

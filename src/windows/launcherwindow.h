@@ -31,6 +31,6 @@ private:
     void addMenuItem(const QString &hotSpotName, const QRect &hotSpot, const QString &litName,
                      const QRect &lit, bool litOnTop);
 
-    PictureBox *m_picture1 = nullptr;
+    PictureBox *m_menuPicture = nullptr;
     QList<PictureBox *> m_highlights;
 };

@@ -15,7 +15,6 @@ public:
 
     // Shows the region of the drawing at path (user units); an empty region shows all of it.
     void setPicture(const QString &path, const QRectF &region = QRectF());
-    QString picturePath() const { return m_path; }
 
 Q_SIGNALS:
     void moved();

@@ -1,27 +1,30 @@
 #include "pinyinindexwindow.h"
 
 #include "columnlist.h"
+#include "embeddedtables.h"
 #include "indexlists.h"
 #include "indexwindows.h"
 #include "lookupprofile.h"
+#include "objectnames.h"
 #include "picturebox.h"
-#include "windownames.h"
 #include "windowregistry.h"
 
 #include <QLineEdit>
 
 PinyinIndexWindow::PinyinIndexWindow(WindowRegistry &registry)
-    : SkinnedWindow(registry, WindowNames::form2)
+    : SkinnedWindow(registry, WindowNames::pinyinIndex)
 {
     setStyleSheet(IndexWindows::styleSheet());
     const QFont font = IndexWindows::songFont(14.25);
-    m_initials = new ColumnList(QStringLiteral("List2"), {17, 96, 151, 365}, 3, this);
-    m_syllables = new ColumnList(QStringLiteral("List3"), {231, 96, 180, 365}, 3, this);
-    m_characters = new ColumnList(QStringLiteral("List1"), {467, 97, 208, 365}, 8, this);
+    m_initials = new ColumnList(ControlNames::Indexes::pinyinInitials, {17, 96, 151, 365}, 3, this);
+    m_syllables =
+        new ColumnList(ControlNames::Indexes::pinyinSyllables, {231, 96, 180, 365}, 3, this);
+    m_characters =
+        new ColumnList(ControlNames::Indexes::pinyinCharacters, {467, 97, 208, 365}, 8, this);
     for (ColumnList *list : {m_initials, m_syllables, m_characters})
         list->setFont(font);
     m_syllable = new QLineEdit(this);
-    m_syllable->setObjectName(QStringLiteral("Text1"));
+    m_syllable->setObjectName(ControlNames::searchBox);
     m_syllable->setGeometry(429, 41, 64, 23);
     m_syllable->hide();
 
@@ -33,13 +36,18 @@ PinyinIndexWindow::PinyinIndexWindow(WindowRegistry &registry)
 
 void PinyinIndexWindow::load()
 {
-    m_tables = SyllableTables::embedded();
+    m_tables = Embedded::syllableTables();
     m_initials->setItems(IndexLists::pinyinInitials());
+    // Every syllable in one size, under whatever initial: zhuang as large as a.
+    QStringList syllables;
+    for (const QString &initial : IndexLists::pinyinInitials())
+        syllables += m_tables.syllablesOfInitial(initial);
+    m_syllables->setOneSize(true, syllables);
 }
 
 void PinyinIndexWindow::chooseInitial(const QString &initial)
 {
-    m_syllables->setItems(m_tables.SyllablesOfInitial(initial));
+    m_syllables->setItems(m_tables.syllablesOfInitial(initial));
     // The refilled list has nothing selected, so this is the initial alone: the characters of
     // "a", "e", "o", "m" and "n", and none for the other initials.
     setCurrentSyllable(initial + ColumnList::textOf(m_syllables->selectedItems().value(0)));
@@ -53,7 +61,7 @@ void PinyinIndexWindow::chooseSyllable(const QString &syllable)
 void PinyinIndexWindow::setCurrentSyllable(const QString &syllable)
 {
     m_syllable->setText(syllable);
-    m_characters->setItems(m_tables.CharactersOfSyllable(syllable));
+    m_characters->setItems(m_tables.charactersOfSyllable(syllable));
 }
 
 void PinyinIndexWindow::chooseCharacter(const QString &character)

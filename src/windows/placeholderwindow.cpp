@@ -1,6 +1,6 @@
 #include "placeholderwindow.h"
 
-#include "windownames.h"
+#include "objectnames.h"
 #include "windowregistry.h"
 
 #include "skinart.h"
@@ -15,8 +15,8 @@ PlaceholderWindow::PlaceholderWindow(WindowRegistry &registry, const QString &na
 void PlaceholderWindow::unloadStep()
 {
     if (name() == QLatin1String("zi")) {
-        registry().unload(WindowNames::form2);
-        registry().unload(WindowNames::form3);
+        registry().unload(WindowNames::pinyinIndex);
+        registry().unload(WindowNames::radicalIndex);
     }
 }
 

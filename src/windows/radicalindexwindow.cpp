@@ -1,12 +1,12 @@
 #include "radicalindexwindow.h"
 
 #include "columnlist.h"
+#include "embeddedtables.h"
 #include "indexlists.h"
 #include "indexwindows.h"
 #include "lookupprofile.h"
+#include "objectnames.h"
 #include "picturebox.h"
-#include "resourcetable.h"
-#include "windownames.h"
 #include "windowregistry.h"
 
 #include <QComboBox>
@@ -46,15 +46,19 @@ QStringList displayed(const QStringList &items)
 } // namespace
 
 RadicalIndexWindow::RadicalIndexWindow(WindowRegistry &registry)
-    : SkinnedWindow(registry, WindowNames::form3)
+    : SkinnedWindow(registry, WindowNames::radicalIndex)
 {
     setStyleSheet(IndexWindows::styleSheet());
     const QFont listFont = IndexWindows::songFont(12);
-    m_groups = makeCombo(QStringLiteral("Combo1"), kGroupPrompt, {17, 95, 238, 22}, this);
-    m_radicals = new ColumnList(QStringLiteral("List1"), {17, 117, 238, 340}, 3, this);
-    m_residual = makeCombo(QStringLiteral("Combo3"), kResidualPrompt, {307, 94, 183, 22}, this);
-    m_total = makeCombo(QStringLiteral("Combo2"), kTotalPrompt, {489, 94, 192, 22}, this);
-    m_characters = new ColumnList(QStringLiteral("List2"), {307, 116, 374, 340}, 7, this);
+    m_groups =
+        makeCombo(ControlNames::Indexes::radicalGroups, kGroupPrompt, {17, 95, 238, 22}, this);
+    m_radicals = new ColumnList(ControlNames::Indexes::radicals, {17, 117, 238, 340}, 3, this);
+    m_residual = makeCombo(ControlNames::Indexes::residualStrokes, kResidualPrompt,
+                           {307, 94, 183, 22}, this);
+    m_total =
+        makeCombo(ControlNames::Indexes::totalStrokes, kTotalPrompt, {489, 94, 192, 22}, this);
+    m_characters =
+        new ColumnList(ControlNames::Indexes::radicalCharacters, {307, 116, 374, 340}, 7, this);
     m_radicals->setFont(listFont);
     m_characters->setFont(listFont);
 
@@ -73,9 +77,7 @@ QString RadicalIndexWindow::shownText(const QComboBox *box)
 
 void RadicalIndexWindow::load()
 {
-    using ResourceTable::text;
-    m_tables = AttributeTables(text(101), text(116) + text(117) + text(118), QString(), QString(),
-                               QString());
+    m_tables = Embedded::radicalTables();
     m_groups->addItems(IndexLists::radicalGroupChoices());
     showPrompt(m_groups);
     const QStringList all = IndexLists::radicalsOfChoice(IndexLists::allRadicalGroups());

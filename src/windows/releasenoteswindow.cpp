@@ -1,11 +1,11 @@
 #include "releasenoteswindow.h"
 
-#include "windownames.h"
+#include "objectnames.h"
 
 ReleaseNotesWindow::ReleaseNotesWindow(WindowRegistry &registry)
-    : PageWindow(registry, WindowNames::readme)
+    : PageWindow(registry, WindowNames::releaseNotes)
 {
-    addView(QStringLiteral("WebBrowser1"), QRect(15, 42, 417, 355));
+    addView(ControlNames::Pages::helpView, QRect(15, 42, 417, 355));
 }
 
 void ReleaseNotesWindow::load()

@@ -1,5 +1,7 @@
 #include "skinnedwindow.h"
 
+#include "datafault.h"
+#include "messages.h"
 #include "picturebox.h"
 #include "skinart.h"
 #include "windowregistry.h"
@@ -117,6 +119,19 @@ void SkinnedWindow::backgroundDoubleClicked()
         closeWindow();
 }
 
+void SkinnedWindow::tell(const Notice &notice)
+{
+    if (Messages *m = m_registry.services().messages)
+        m->show(this, notice.title, notice.text,
+                notice.icon == Notice::Icon::Error ? Messages::Icon::Error
+                                                   : Messages::Icon::Warning);
+}
+
+std::optional<Notice> SkinnedWindow::openDataFile(DictionaryDb &db) const
+{
+    return ::openDataFile(db, dataDbPath(m_registry.services()));
+}
+
 bool SkinnedWindow::isBareBackground(const QPoint &pos) const
 {
     return rect().contains(pos) && childAt(pos) == nullptr;
@@ -131,6 +146,12 @@ void SkinnedWindow::paintEvent(QPaintEvent *)
         m_background = SkinArt::pixmap(m_frame.background, size(), dpr);
     QPainter p(this);
     p.drawPixmap(0, 0, m_background);
+    // The close button at rest, the same in every window; the close image lights it.
+    if (m_frame.hasCloseButton) {
+        const QRect close = m_frame.closeImage;
+        p.drawPixmap(close.topLeft(),
+                     SkinArt::pixmap(QStringLiteral(":/skins/close-rest.svg"), close.size(), dpr));
+    }
 }
 
 void SkinnedWindow::mouseMoveEvent(QMouseEvent *event)

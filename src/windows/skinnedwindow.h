@@ -1,10 +1,14 @@
 #pragma once
 
+#include "notice.h"
 #include "windowframe.h"
 
 #include <QPixmap>
 #include <QWidget>
 
+#include <optional>
+
+class DictionaryDb;
 class PictureBox;
 class WindowRegistry;
 
@@ -43,6 +47,9 @@ public:
 
     void setVisible(bool visible) override;
 
+    // True while long work of the window (a search, a scan, an annotation) runs on its worker.
+    virtual bool isWorking() const { return false; }
+
 Q_SIGNALS:
     // The window left the screen (it was hidden or is being unloaded), not a minimising.
     void hidden();
@@ -67,6 +74,11 @@ protected:
 
     // True when the point (window coordinates) lies on no control.
     bool isBareBackground(const QPoint &pos) const;
+
+    // Says the notice in a message box over this window.
+    void tell(const Notice &notice);
+    // Opens data.db for db; the notice of the fault when the file cannot be read.
+    std::optional<Notice> openDataFile(DictionaryDb &db) const;
 
 private:
     void makeCloseButton();

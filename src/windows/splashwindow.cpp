@@ -1,7 +1,7 @@
 #include "splashwindow.h"
 
+#include "objectnames.h"
 #include "picturebox.h"
-#include "windownames.h"
 #include "windowregistry.h"
 
 SplashWindow::SplashWindow(WindowRegistry &registry) : SkinnedWindow(registry, WindowNames::splash)
@@ -10,12 +10,12 @@ SplashWindow::SplashWindow(WindowRegistry &registry) : SkinnedWindow(registry, W
     setAttribute(Qt::WA_ShowWithoutActivating);
     const QRect marks[3] = {{104, 298, 73, 61}, {183, 297, 73, 61}, {262, 297, 71, 62}};
     for (int i = 0; i < 3; ++i) {
-        m_marks[i] = new PictureBox(QStringLiteral("Picture1_%1").arg(i), marks[i], this);
+        m_marks[i] = new PictureBox(ControlNames::Pages::splashMark(i), marks[i], this);
         m_marks[i]->setPicture(QStringLiteral(":/skins/about-mark.svg"));
         m_marks[i]->hide();
     }
     m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setObjectName(ControlNames::Pages::splashTimer);
     m_timer->setInterval(300);
     connect(m_timer, &QTimer::timeout, this, &SplashWindow::tick);
 }

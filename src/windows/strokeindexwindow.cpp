@@ -1,20 +1,22 @@
 #include "strokeindexwindow.h"
 
 #include "columnlist.h"
+#include "embeddedtables.h"
 #include "indexlists.h"
 #include "indexwindows.h"
 #include "lookupprofile.h"
+#include "objectnames.h"
 #include "picturebox.h"
-#include "windownames.h"
 #include "windowregistry.h"
 
 StrokeIndexWindow::StrokeIndexWindow(WindowRegistry &registry)
-    : SkinnedWindow(registry, WindowNames::bh)
+    : SkinnedWindow(registry, WindowNames::strokeIndex)
 {
     setStyleSheet(IndexWindows::styleSheet());
     const QFont font = IndexWindows::songFont(14.25);
-    m_counts = new ColumnList(QStringLiteral("List1"), {17, 95, 238, 365}, 3, this);
-    m_characters = new ColumnList(QStringLiteral("List2"), {307, 95, 374, 365}, 10, this);
+    m_counts = new ColumnList(ControlNames::Indexes::strokeCounts, {17, 95, 238, 365}, 3, this);
+    m_characters =
+        new ColumnList(ControlNames::Indexes::strokeCharacters, {307, 95, 374, 365}, 10, this);
     m_counts->setFont(font);
     m_characters->setFont(font);
     connect(m_counts, &ColumnList::chosen, this, &StrokeIndexWindow::chooseCount);
@@ -24,7 +26,7 @@ StrokeIndexWindow::StrokeIndexWindow(WindowRegistry &registry)
 
 void StrokeIndexWindow::load()
 {
-    m_index = StrokeIndex::embedded();
+    m_index = Embedded::strokeIndex();
     m_counts->setItems(IndexLists::strokeCounts());
 }
 

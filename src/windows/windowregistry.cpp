@@ -2,10 +2,7 @@
 
 #include "skinnedwindow.h"
 
-#include "yielding.h"
-
 #include <QEventLoop>
-#include <QTimer>
 
 WindowRegistry::WindowRegistry(WindowServices services, QObject *parent)
     : QObject(parent), m_services(std::move(services))
@@ -143,14 +140,8 @@ void WindowRegistry::discard(SkinnedWindow *window)
     deleteDiscarded();
 }
 
-// A handler that yielded to the event queue may be one of the discarded window's own; it is
-// deleted only once no handler is in the middle of a yield.
 void WindowRegistry::deleteDiscarded()
 {
-    if (isYielding()) {
-        QTimer::singleShot(20, this, &WindowRegistry::deleteDiscarded);
-        return;
-    }
     for (const QPointer<SkinnedWindow> &w : std::as_const(m_discarded)) {
         if (w)
             w->deleteLater();

@@ -21,9 +21,8 @@ class SkinnedWindow;
 //   registry.unload("zi");      // its unload step runs, then it is discarded
 //
 // Showing or hiding a window that is not loaded loads it first. A window that is unloaded leaves
-// the screen at once and is deleted when control returns to the event loop and no handler is in
-// the middle of a yield (yieldToEvents), so a window may unload itself from its own handlers,
-// even from one that yields.
+// the screen at once and is deleted when control returns to the event loop, so a window may unload
+// itself from its own handlers.
 class WindowRegistry : public QObject
 {
     Q_OBJECT
@@ -64,6 +63,12 @@ public:
     void endProgram();
     bool hasEnded() const { return m_ended; }
 
+    // The text of the character entry last shown, whichever window started the look-up: the
+    // program's, not one window's. Reading aloud and the annotation of the character window work
+    // on it, never on what the view happens to show.
+    QString currentEntryText() const { return m_currentEntryText; }
+    void setCurrentEntryText(const QString &text) { m_currentEntryText = text; }
+
 Q_SIGNALS:
     void windowLoaded(const QString &name);
     void windowUnloaded(const QString &name);
@@ -80,4 +85,5 @@ private:
     QStringList m_loading;
     QStringList m_unloading;
     bool m_ended = false;
+    QString m_currentEntryText;
 };

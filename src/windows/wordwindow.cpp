@@ -1,11 +1,15 @@
 #include "wordwindow.h"
 
+#include "datafault.h"
 #include "datanames.h"
+#include "embeddedtables.h"
 #include "entrytexts.h"
+#include "objectnames.h"
 #include "picturebox.h"
 #include "readings.h"
 #include "settings.h"
-#include "windownames.h"
+#include "windowregistry.h"
+#include "windowservices.h"
 #include "wordlistmodel.h"
 #include "wordsearch.h"
 
@@ -29,28 +33,47 @@ const EntryListWindow::Layout kLayout = {
 } // namespace
 
 WordWindow::WordWindow(WindowRegistry &registry)
-    : EntryListWindow(registry, WindowNames::ci, kLayout)
+    : EntryListWindow(registry, WindowNames::words, kLayout)
 {
-    m_option3 = addOption(QStringLiteral("Option3"), QStringLiteral("完全匹配"), {236, 85, 73, 17});
-    m_option1 =
-        addOption(QStringLiteral("Option1"), QStringLiteral("首字相符"), {236, 101, 73, 17});
-    m_option2 =
-        addOption(QStringLiteral("Option2"), QStringLiteral("模糊查询"), {236, 118, 78, 14});
-    m_option3->setChecked(true);
+    m_exactOption = addOption(ControlNames::EntryList::exactMatch, QStringLiteral("完全匹配"),
+                              {236, 85, 73, 17});
+    m_prefixOption = addOption(ControlNames::EntryList::prefixMatch, QStringLiteral("首字相符"),
+                               {236, 101, 73, 17});
+    m_containsOption = addOption(ControlNames::EntryList::containsMatch, QStringLiteral("模糊查询"),
+                                 {236, 118, 78, 14});
+    m_exactOption->setChecked(true);
+    m_search = new BackgroundWork(this);
     closeHotSpot()->raise();
+}
+
+bool WordWindow::isWorking() const
+{
+    return m_search->isRunning() || EntryListWindow::isWorking();
 }
 
 void WordWindow::load()
 {
     openData(Tables::ci, QStringLiteral("词语数据量："));
     // Words read as words here too: 银行 is yín hánɡ.
-    m_wordTable = polyphonicWordTable();
+    m_wordTable = Embedded::polyphonicWords();
+    if (!m_dataFault) {
+        m_search->onWorker([db = m_searchDb, path = dataDbPath(registry().services())] {
+            ::openDataFile(*db, path);
+        });
+    }
 }
 
 void WordWindow::unloadStep()
 {
-    m_search.cancel();
+    m_search->cancel();
     EntryListWindow::unloadStep();
+}
+
+void WordWindow::listRelated(const QString &text)
+{
+    setQuery(text);
+    m_prefixOption->setChecked(true);
+    search();
 }
 
 AnnotationVariant WordWindow::annotationVariant() const
@@ -63,31 +86,37 @@ void WordWindow::search()
     if (tellDataFault())
         return;
     clearView();
-    const QString query = m_text1->text();
+    const QString query = m_searchBox->text();
     if (query.isEmpty()) {
+        m_search->cancel();
         tell(*searchWords(m_db, query, WordMatch::Exact).notice);
-        m_text1->setFocus();
+        m_searchBox->setFocus();
         return;
     }
-    const WordMatch match = m_option3->isChecked()   ? WordMatch::Exact
-                            : m_option2->isChecked() ? WordMatch::Contains
-                                                     : WordMatch::Prefix;
+    const WordMatch match = m_exactOption->isChecked()      ? WordMatch::Exact
+                            : m_containsOption->isChecked() ? WordMatch::Contains
+                                                            : WordMatch::Prefix;
     m_model->clear();
-    LongWork::Run run = m_search.start();
-    const WordSearchOutcome o = searchWords(m_db, query, match, [&](const QStringList &found) {
-        return run.keepGoing([&] { m_model->catchUp(found); });
+    m_search->start([this, db = m_searchDb, query, match](const BackgroundWork::Run &run) {
+        const WordSearchOutcome o = searchWords(*db, query, match, [&](const QStringList &found) {
+            if (run.due())
+                run.post([this, found] { m_model->catchUp(found); });
+            return !run.isCancelled();
+        });
+        run.post([this, o] { showOutcome(o); });
     });
-    if (!run.isCurrent())
-        return; // a newer search took its place, or the window is going
+}
+
+void WordWindow::showOutcome(const WordSearchOutcome &o)
+{
     switch (o.kind) {
     case WordSearchOutcome::Kind::Found:
         m_model->catchUp(o.words);
-        m_text2->setText(QStringLiteral("1/") + QString::number(o.words.size()));
+        m_positionBox->setText(QStringLiteral("1/") + QString::number(o.words.size()));
         selectFirst();
         break;
     case WordSearchOutcome::Kind::NotFound:
-        m_model->clear();
-        disableSteps();
+        clearResults();
         tell(*o.notice);
         break;
     case WordSearchOutcome::Kind::EmptyQuery:
@@ -96,7 +125,7 @@ void WordWindow::search()
     }
 }
 
-std::optional<QString> WordWindow::entryTextOf(const QString &item)
+std::optional<QString> WordWindow::entryTextOf(const QString &item, int occurrence)
 {
-    return wordEntryText(m_entryDb, item, Settings::wordKeys(), m_readings);
+    return wordEntryText(m_entryDb, item, Settings::wordKeys(), m_readings, occurrence);
 }

@@ -1,10 +1,10 @@
 #include "annotation.h"
-#include "annotationcells.h"
 #include "characterwindow.h"
-#include "currententry.h"
 #include "datadbwriter.h"
+#include "embeddedtables.h"
 #include "explanationview.h"
 #include "fakes.h"
+#include "objectnames.h"
 #include "readings.h"
 #include "settings.h"
 #include "skinnedwindow.h"
@@ -94,7 +94,6 @@ void TestCharacterWindow::init()
 {
     m_messages.shown.clear();
     m_speech.clear();
-    setCurrentEntryText(QString());
     startWindow(QString());
 }
 
@@ -151,7 +150,7 @@ void TestCharacterWindow::typingAndEnterShowsTheEntry()
     const QString text = view()->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("好 hǎo\n\n⒈美。见【好人】。～汉。\n")));
     QVERIFY(text.contains(QStringLiteral("────────────────—\n\n好 hào")));
-    QVERIFY(CurrentEntryText().contains(QStringLiteral("\r\n")));
+    QVERIFY(m_registry->currentEntryText().contains(QStringLiteral("\r\n")));
     const QStringList boxes = {QStringLiteral("女"),          QStringLiteral("3"),
                                QStringLiteral("6"),           QStringLiteral("vbg"),
                                QStringLiteral("hǎo"),         QStringLiteral("3"),
@@ -170,7 +169,11 @@ void TestCharacterWindow::inputMessages_data()
     QTest::newRow("Latin letter") << QStringLiteral("ab") << QString() << QStringLiteral("a");
     QTest::newRow("full-width comma") << QStringLiteral("，") << QString() << QStringLiteral("，");
     QTest::newRow("not in the table")
-        << QStringLiteral("龘") << QStringLiteral("没有找你所要查找的字！") << QStringLiteral("龘");
+        << QStringLiteral("龘") << QStringLiteral("没有找到你所要查找的字！")
+        << QStringLiteral("龘");
+    // Outside the code page and outside the BMP: kept whole in the box, never half of it.
+    QTest::newRow("outside the BMP")
+        << QStringLiteral("\U00020000好") << QString() << QStringLiteral("\U00020000");
 }
 
 void TestCharacterWindow::inputMessages()
@@ -324,69 +327,43 @@ void TestCharacterWindow::closingKeepsTheEntry()
 void TestCharacterWindow::annotationReplacesTheViewOnly()
 {
     type(QStringLiteral("你"));
-    const QString entry = CurrentEntryText();
+    const QString entry = m_registry->currentEntryText();
     clickOn(button("zy"));
+    QTRY_VERIFY(!zi()->isWorking());
     const QString annotated = view()->toPlainText();
-    QVERIFY(annotated.startsWith(QStringLiteral("nǐ  ")));
-    QVERIFY(annotated.contains(QStringLiteral("\n你  ")));
-    QCOMPARE(CurrentEntryText(), entry);
+    QVERIFY2(annotated.startsWith(QStringLiteral("nǐ\n你 nǐ\n")), qPrintable(annotated));
+    QCOMPARE(m_registry->currentEntryText(), entry);
     clickOn(button("zy")); // the same source gives the same text again
+    QTRY_VERIFY(!zi()->isWorking());
     QCOMPARE(view()->toPlainText(), annotated);
 }
 
-namespace
-{
-// Where a character of a laid-out line starts, in document coordinates.
-qreal xAt(const QTextBlock &block, int position)
-{
-    const QTextLayout *layout = block.layout();
-    return layout->position().x() + layout->lineForTextPosition(position).cursorToX(position);
-}
-} // namespace
-
-// Each syllable stands centred over its character however wide the face's letters are, a pair
-// of lines never wraps, and a pair wider than the view scrolls sideways. The text stays the
-// annotation's own.
+// The annotation as a reader sees it: the heading's character under its syllable and the entry's
+// own reading once, whole, beside it; no letter spread apart, nothing to scroll sideways, the
+// next entry plain text again.
 void TestCharacterWindow::annotationLinesUp()
 {
-    const QString entry =
-        QStringLiteral("有银行很好。一个人走在长长的街道上，装作没看见 ɡ a1 lóng。\r\n行装");
-    setCurrentEntryText(entry);
+    const QString entry = QStringLiteral("好 hǎo\r\n\r\n⒈美。见【好人】。～汉。\r\n行装");
+    m_registry->setCurrentEntryText(entry);
     clickOn(button("zy"));
-    const QString annotated = *Annotate(entry, AnnotationVariant::CharacterWindow,
-                                        characterReadingTable(), polyphonicWordTable());
-    QCOMPARE(view()->toPlainText(),
-             QString(annotated).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-
-    const QFontMetricsF metrics(view()->document()->defaultFont());
-    int checked = 0;
-    for (QTextBlock top = view()->document()->begin(); top.isValid() && top.next().isValid();
-         top = top.next().next()) {
-        const QTextBlock bottom = top.next();
-        QCOMPARE(top.layout()->lineCount(), 1);
-        QCOMPARE(bottom.layout()->lineCount(), 1);
-        for (const AnnotationCell &c : annotationCells(top.text(), bottom.text())) {
-            if (c.characterLength == 0)
-                continue;
-            const QString syllable = top.text().mid(c.readingStart, c.readingLength);
-            const QString character = bottom.text().mid(c.characterStart, c.characterLength);
-            const qreal over = xAt(top, c.readingStart) + metrics.horizontalAdvance(syllable) / 2;
-            const qreal under =
-                xAt(bottom, c.characterStart) + metrics.horizontalAdvance(character) / 2;
-            QVERIFY2(qAbs(over - under) < 0.6,
-                     qPrintable(QStringLiteral("%1 over %2: %3 against %4")
-                                    .arg(syllable, character)
-                                    .arg(over)
-                                    .arg(under)));
-            ++checked;
-        }
-    }
-    QVERIFY(checked >= 30);
-    QVERIFY(view()->horizontalScrollBar()->maximum() > 0);
-
-    // The next entry wraps again as plain text.
-    type(QStringLiteral("你"));
+    QTRY_VERIFY(!zi()->isWorking());
+    const QTextBlock heading = view()->document()->begin();
+    QCOMPARE(heading.text(), QStringLiteral("hǎo"));
+    QCOMPARE(heading.next().text(), QStringLiteral("好 hǎo"));
+    // The over-line of the heading's reading is empty there: one syllable, over 好.
+    const QTextLayout *top = heading.layout();
+    const QTextLayout *bottom = heading.next().layout();
+    const qreal over =
+        top->position().x() + top->lineAt(0).cursorToX(0) + top->lineAt(0).naturalTextWidth() / 2;
+    const qreal under = bottom->position().x() +
+                        (bottom->lineAt(0).cursorToX(0) + bottom->lineAt(0).cursorToX(1)) / 2;
+    QVERIFY2(qAbs(over - under) < 0.6, qPrintable(QStringLiteral("%1 %2").arg(over).arg(under)));
+    QVERIFY(view()->toPlainText().contains(QStringLiteral("xínɡ zhuānɡ\n行装")));
     QCOMPARE(view()->horizontalScrollBar()->maximum(), 0);
+
+    // The next entry is plain text again.
+    type(QStringLiteral("你"));
+    QVERIFY(view()->toPlainText().startsWith(QStringLiteral("你 nǐ")));
 }
 
 void TestCharacterWindow::homePageUnderTheName_data()
@@ -422,19 +399,19 @@ void TestCharacterWindow::unreadableDatabaseSaysSo()
     QCOMPARE(zi()->findChild<QLabel *>(QStringLiteral("Label3"))->text(), QString());
 }
 
-// An unload that arrives while the annotation yields (the program's exit, say) must neither
-// crash nor write into the discarded window; the window goes once the handler has returned.
+// An unload that arrives while the annotation runs on the worker (the program's exit, say) must
+// neither crash nor write into the discarded window, which goes at once.
 void TestCharacterWindow::unloadedWhileAnnotating()
 {
     QString longEntry;
     for (int i = 0; i < 4000; ++i)
         longEntry += QStringLiteral("好你一");
-    setCurrentEntryText(longEntry);
+    m_registry->setCurrentEntryText(longEntry);
     QPointer<CharacterWindow> window = zi();
-    QTimer::singleShot(30, m_registry.get(), [this] { m_registry->unload(QStringLiteral("zi")); });
     clickOn(button("zy"));
-    QVERIFY(window); // still there: the handler that yielded has only just returned
-    QCOMPARE(m_registry->state(QStringLiteral("zi")), WindowRegistry::State::NotLoaded);
+    QVERIFY(window->isWorking());
+    m_registry->unload(WindowNames::characters);
+    QCOMPARE(m_registry->state(WindowNames::characters), WindowRegistry::State::NotLoaded);
     QTRY_VERIFY(!window);
 }
 

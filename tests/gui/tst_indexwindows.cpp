@@ -1,7 +1,7 @@
 #include "characterwindow.h"
 #include "columnlist.h"
-#include "currententry.h"
 #include "datadbwriter.h"
+#include "embeddedtables.h"
 #include "explanationview.h"
 #include "fakes.h"
 #include "indexlists.h"
@@ -10,7 +10,6 @@
 #include "radicalbody.h"
 #include "radicalindex.h"
 #include "radicalindexwindow.h"
-#include "resourcetable.h"
 #include "settings.h"
 #include "strokeindexwindow.h"
 #include "windowregistry.h"
@@ -18,8 +17,11 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -63,6 +65,7 @@ private Q_SLOTS:
     void pinyinLists_data();
     void pinyinLists();
     void pinyinChoosingAgain();
+    void syllablesInOneSize();
     void everyRadicalItemHeadsAGroup();
     void radicalLists_data();
     void radicalLists();
@@ -116,7 +119,6 @@ void TestIndexWindows::initTestCase()
 void TestIndexWindows::init()
 {
     m_messages.shown.clear();
-    setCurrentEntryText(QString());
     WindowServices services;
     services.programFolder = m_dir.path();
     services.messages = &m_messages;
@@ -210,6 +212,19 @@ void TestIndexWindows::pinyinLists_data()
     QTest::newRow("l, lü") << s("l") << s("lü") << QStringList() << 67 << s("律率旅");
     QTest::newRow("l, lüe") << s("l") << s("lüe") << QStringList() << 10 << s("略掠锊");
     QTest::newRow("n, nü") << s("n") << s("nü") << QStringList() << 10 << s("女衄钕");
+    // Every syllable that has characters is offered under its initial, in order.
+    QTest::newRow("ch") << s("ch") << QString()
+                        << textList({"cha", "chai", "chan", "chang", "chao", "che", "chen", "cheng",
+                                     "chi", "chong", "chou", "chu", "chua", "chuai", "chuan",
+                                     "chuang", "chui", "chun", "chuo"})
+                        << 0 << QString();
+    QTest::newRow("ch, chuai") << s("ch") << s("chuai") << QStringList() << -1 << s("揣");
+    QTest::newRow("ch, chuo") << s("ch") << s("chuo") << QStringList() << -1 << s("戳绰");
+    QTest::newRow("j, jiong") << s("j") << s("jiong") << QStringList() << -1 << s("炯窘");
+    QTest::newRow("m, miu") << s("m") << s("miu") << QStringList() << -1 << s("谬");
+    QTest::newRow("n, nüe") << s("n") << s("nüe") << QStringList() << -1 << s("虐疟");
+    QTest::newRow("s, seng") << s("s") << s("seng") << QStringList() << -1 << s("僧");
+    QTest::newRow("sh, shuan") << s("sh") << s("shuan") << QStringList() << -1 << s("栓拴");
 }
 
 // Counts and first characters are those of the built tables.
@@ -238,7 +253,8 @@ void TestIndexWindows::pinyinLists()
     QCOMPARE(current->text(), syllable.isEmpty() ? initial : syllable);
     QVERIFY(!current->isVisible());
     const QStringList shownCharacters = characterList->texts();
-    QCOMPARE(shownCharacters.size(), characters);
+    if (characters >= 0)
+        QCOMPARE(shownCharacters.size(), characters);
     QCOMPARE(shownCharacters.join(QString()).left(firstCharacters.size()), firstCharacters);
     QVERIFY(!shownCharacters.contains(QString()));
     QVERIFY(!shownCharacters.contains(QStringLiteral(" ")));
@@ -260,11 +276,31 @@ void TestIndexWindows::pinyinChoosingAgain()
     QCOMPARE(characters->texts(), textList({"呣", "呒", "嘸"}));
 }
 
+// zhuang and chuang as large as a: every syllable in the size the widest of all fits, whatever
+// the initial.
+void TestIndexWindows::syllablesInOneSize()
+{
+    QVERIFY(open(QStringLiteral("Form2")));
+    ColumnList *syllables = list(QStringLiteral("Form2"), "List3");
+    QSet<qreal> sizes;
+    for (const char *initial : {"zh", "ch", "a", "q"}) {
+        choose(list(QStringLiteral("Form2"), "List2"), s(initial));
+        for (int i = 0; i < syllables->count(); ++i) {
+            const QModelIndex index = syllables->model()->index(i, 0);
+            const QFont f = syllables->model()->data(index, Qt::FontRole).value<QFont>();
+            sizes.insert(f.pointSizeF());
+            const qreal wide = QFontMetricsF(f).horizontalAdvance(syllables->item(i)->text());
+            QVERIFY2(wide <= syllables->visualRect(index).width() - 4,
+                     qPrintable(syllables->item(i)->text()));
+        }
+    }
+    QCOMPARE(sizes.size(), 1); // under every initial alike
+}
+
 // An item found anywhere but in a header would show the characters of the wrong group.
 void TestIndexWindows::everyRadicalItemHeadsAGroup()
 {
-    using ResourceTable::text;
-    QString table = text(116) + text(117) + text(118);
+    QString table = Embedded::radicalTable();
     table.remove(u'\r');
     table.remove(u'\n');
     const QStringList items = IndexLists::radicalsOfChoice(QStringLiteral("显示全部"));
@@ -416,6 +452,17 @@ void TestIndexWindows::countBeforeAnyRadical()
     QVERIFY(characters->texts().isEmpty());
     QCOMPARE(shown("Combo3"), s("按部首外笔画数显示"));
     QCOMPARE(combo("Combo3")->count(), 39);
+    // The drop-down of 39 counts opens as a list of 16 rows that scrolls, not as tall as the
+    // screen.
+    QComboBox *total = combo("Combo2");
+    total->showPopup();
+    QAbstractItemView *popup = total->view();
+    QTRY_VERIFY(popup->isVisible());
+    const int row = popup->sizeHintForRow(0);
+    QVERIFY2(popup->window()->height() <= 17 * row,
+             qPrintable(QString::number(popup->window()->height())));
+    QVERIFY(popup->window()->height() <= total->screen()->availableGeometry().height());
+    total->hidePopup();
 }
 
 void TestIndexWindows::strokeLists()
@@ -506,7 +553,7 @@ void TestIndexWindows::handOff()
         QCOMPARE(m_messages.shown.size(), 1);
         QCOMPARE(m_messages.shown[0].title, s("查询"));
         QCOMPARE(m_messages.shown[0].icon, Messages::Icon::Warning);
-        QCOMPARE(m_messages.shown[0].text, s("没有找你所要查找的字！\r\n") + notFound);
+        QCOMPARE(m_messages.shown[0].text, s("没有找到你所要查找的字！\r\n") + notFound);
         QCOMPARE(m_registry->state(window), State::Visible);
         QVERIFY(view->toPlainText().isEmpty());
     }

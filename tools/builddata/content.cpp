@@ -5,6 +5,7 @@
 #include "examplecolons.h"
 #include "explanationtiers.h"
 #include "kangxi.h"
+#include "manifest.h"
 #include "ownentries.h"
 #include "settings.h"
 #include "tablesources.h"
@@ -188,6 +189,14 @@ bool buildDatabase(const BuildContext &context, const TableSet &tables, QString 
         !buildBs(context, writer, error))
         return false;
     reportWordReadings(readings, *context.report);
+    if (context.manifest) {
+        for (const auto &[name, value] : context.manifest->entries) {
+            if (!writer.addSource(name, value)) {
+                *error = writer.errorString();
+                return false;
+            }
+        }
+    }
     if (!writer.finish()) {
         *error = writer.errorString();
         return false;

@@ -1,6 +1,7 @@
 #include "tables.h"
 
 #include "tablebuilders.h"
+#include "tablenumbers.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,8 +10,7 @@
 
 const QList<int> &tableNumbers()
 {
-    static const QList<int> numbers = {101, 102, 104, 105, 106, 107, 108, 109, 110, 111,
-                                       112, 113, 114, 115, 116, 117, 118, 119, 121};
+    static const QList<int> numbers(TableNumbers::all.begin(), TableNumbers::all.end());
     return numbers;
 }
 

@@ -2,6 +2,7 @@
 // order of the codes, the two halves searched one after the other.
 
 #include "tablebuilders.h"
+#include "tablenumbers.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -38,9 +39,9 @@ bool buildInputCodeTables(const BuildContext &context, const TableSources &sourc
     QStringList texts;
     for (const auto &[code, c] : ordered)
         texts.append(QChar(c) + code + u' ');
-    const QStringList parts = splitEntries(texts, 2);
-    tables->texts.insert(105, parts.at(0));
-    tables->texts.insert(106, parts.at(1));
+    const QStringList parts = splitEntries(texts, int(TableNumbers::inputCodes.size()));
+    for (int i = 0; i < int(TableNumbers::inputCodes.size()); ++i)
+        tables->texts.insert(TableNumbers::inputCodes[i], parts.at(i));
 
     *context.report << "  105+106 input codes: " << ordered.size() << " characters ("
                     << parts.at(0).count(u' ') << " + " << parts.at(1).count(u' ') << "), "

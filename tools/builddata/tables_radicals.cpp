@@ -19,6 +19,7 @@
 #include "tablebuilders.h"
 
 #include "radicalindex.h"
+#include "tablenumbers.h"
 
 #include <algorithm>
 
@@ -56,10 +57,9 @@ bool buildRadicalTables(const BuildContext &context, const TableSources &sources
     QHash<char16_t, int> listed;
     int runCount = 0;
     const QStringList texts = radicalGroupTexts(sources, &layout, &listed, &runCount);
-    const QStringList parts = splitEntries(texts, 3);
-    tables->texts.insert(116, parts.at(0));
-    tables->texts.insert(117, parts.at(1));
-    tables->texts.insert(118, parts.at(2));
+    const QStringList parts = splitEntries(texts, int(TableNumbers::radicals.size()));
+    for (int i = 0; i < int(TableNumbers::radicals.size()); ++i)
+        tables->texts.insert(TableNumbers::radicals[i], parts.at(i));
 
     const int twice =
         int(std::count_if(listed.cbegin(), listed.cend(), [](int n) { return n > 1; }));

@@ -6,6 +6,7 @@
 //   114+115+119: "一1 丁12 七15 万153 … "
 
 #include "tablebuilders.h"
+#include "tablenumbers.h"
 
 #include <QMap>
 
@@ -58,10 +59,9 @@ bool buildStrokeTables(const BuildContext &context, const TableSources &sources,
         if (sources.totalStrokes.contains(it.key()))
             entries.append(QChar(it.key()) + it.value() + u' ');
     }
-    const QStringList parts = splitEntries(entries, 3);
-    tables->texts.insert(114, parts.at(0));
-    tables->texts.insert(115, parts.at(1));
-    tables->texts.insert(119, parts.at(2));
+    const QStringList parts = splitEntries(entries, int(TableNumbers::strokeOrders.size()));
+    for (int i = 0; i < int(TableNumbers::strokeOrders.size()); ++i)
+        tables->texts.insert(TableNumbers::strokeOrders[i], parts.at(i));
 
     QTextStream &r = *context.report;
     r << "  101 stroke counts: " << sources.characters.size() << " characters in " << byCount.size()

@@ -150,7 +150,7 @@ QString WordReadings::annotationReading(const QString &word) const
         }
         if (i + 1 < chars.size() && isHan(chars[i + 1])) {
             const char32_t d = chars[i + 1];
-            const auto pair = WordReading(m_wordTable, own + QString::fromUcs4(&d, 1));
+            const auto pair = wordReading(m_wordTable, own + QString::fromUcs4(&d, 1));
             if (pair && !pair->first.isEmpty() && !pair->second.isEmpty()) {
                 appendSyllable(&out, ownSyllable(c, pair->first));
                 appendSyllable(&out, ownSyllable(d, pair->second));
@@ -158,7 +158,7 @@ QString WordReadings::annotationReading(const QString &word) const
                 continue;
             }
         }
-        if (const auto r = CharacterReading(m_characterTable, own); r && !r->isEmpty())
+        if (const auto r = characterReading(m_characterTable, own); r && !r->isEmpty())
             appendSyllable(&out, ownSyllable(c, *r));
     }
     return out.trimmed();

@@ -1,6 +1,7 @@
 #include "wordreadingsources.h"
 
 #include "sources.h"
+#include "tablenumbers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,9 +10,9 @@
 WordReadings annotationReadings(const TableSet &tables)
 {
     QString characters;
-    for (int n = 108; n <= 112; ++n)
+    for (int n : TableNumbers::characterReadings)
         characters += tables.texts.value(n);
-    return WordReadings(characters, tables.texts.value(121));
+    return WordReadings(characters, tables.texts.value(TableNumbers::polyphonicWords));
 }
 
 bool loadWordReadings(const BuildContext &context, const QList<Idiom> &idioms,

@@ -175,8 +175,8 @@ void TestRadicalStages::filing()
     for (auto it = byCount.cbegin(); it != byCount.cend(); ++it)
         strokeCounts += it.value() + u' ' + QString::number(it.key()) + u' ';
     const AttributeTables t(strokeCounts, build().table, QString(), QString(), QString());
-    QCOMPARE(t.RadicalShownFor(x), radical);
-    const AttributeTables::Radical r = t.RadicalOf(x);
+    QCOMPARE(t.radicalShownFor(x), radical);
+    const AttributeTables::Radical r = t.radicalOf(x);
     const QString strokes =
         r.residual.isEmpty()
             ? QString()

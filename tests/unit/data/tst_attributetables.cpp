@@ -58,7 +58,7 @@ void TestAttributeTables::strokeCount()
 {
     QFETCH(QString, x);
     QFETCH(QString, count);
-    QCOMPARE(fixture().StrokeCountOf(x), count);
+    QCOMPARE(fixture().strokeCountOf(x), count);
 }
 
 void TestAttributeTables::radical_data()
@@ -101,7 +101,7 @@ void TestAttributeTables::radical()
     QFETCH(QString, x);
     QFETCH(QString, radical);
     QFETCH(QString, residual);
-    const AttributeTables::Radical r = fixture().RadicalOf(x);
+    const AttributeTables::Radical r = fixture().radicalOf(x);
     QCOMPARE(r.radical, radical);
     QCOMPARE(r.residual, residual);
 }
@@ -121,7 +121,7 @@ void TestAttributeTables::inputCode()
 {
     QFETCH(QString, x);
     QFETCH(QString, code);
-    QCOMPARE(fixture().InputCodeOf(x), code);
+    QCOMPARE(fixture().inputCodeOf(x), code);
 }
 
 void TestAttributeTables::strokeOrder_data()
@@ -138,16 +138,16 @@ void TestAttributeTables::strokeOrder()
 {
     QFETCH(QString, x);
     QFETCH(QString, order);
-    QCOMPARE(fixture().StrokeOrderOf(x), order);
+    QCOMPARE(fixture().strokeOrderOf(x), order);
 }
 
 void TestAttributeTables::emptyTablesFindNothing()
 {
     const AttributeTables t;
-    QVERIFY(t.StrokeCountOf(QStringLiteral("一")).isEmpty());
-    QVERIFY(t.RadicalOf(QStringLiteral("你")).radical.isEmpty());
-    QVERIFY(t.InputCodeOf(QStringLiteral("工")).isEmpty());
-    QVERIFY(t.StrokeOrderOf(QStringLiteral("一")).isEmpty());
+    QVERIFY(t.strokeCountOf(QStringLiteral("一")).isEmpty());
+    QVERIFY(t.radicalOf(QStringLiteral("你")).radical.isEmpty());
+    QVERIFY(t.inputCodeOf(QStringLiteral("工")).isEmpty());
+    QVERIFY(t.strokeOrderOf(QStringLiteral("一")).isEmpty());
     QVERIFY(t.radicalTable().isEmpty());
 }
 
@@ -156,10 +156,10 @@ void TestAttributeTables::lineBreaksAreNoPartOfATable()
     const AttributeTables t(QStringLiteral(" 一 1\r\n 丁七 2 "),
                             QStringLiteral("人部亻部○(2)从\r\n(5)你●"), QStringLiteral("工aa\naa "),
                             QString(), QStringLiteral("好53\r\n1521 "));
-    QCOMPARE(t.StrokeCountOf(QStringLiteral("丁")), QStringLiteral("2"));
-    QCOMPARE(t.RadicalOf(QStringLiteral("你")).residual, QStringLiteral("5"));
-    QCOMPARE(t.InputCodeOf(QStringLiteral("工")), QStringLiteral("aaaa"));
-    QCOMPARE(t.StrokeOrderOf(QStringLiteral("好")), QStringLiteral("折撇横折竖横"));
+    QCOMPARE(t.strokeCountOf(QStringLiteral("丁")), QStringLiteral("2"));
+    QCOMPARE(t.radicalOf(QStringLiteral("你")).residual, QStringLiteral("5"));
+    QCOMPARE(t.inputCodeOf(QStringLiteral("工")), QStringLiteral("aaaa"));
+    QCOMPARE(t.strokeOrderOf(QStringLiteral("好")), QStringLiteral("折撇横折竖横"));
     QCOMPARE(t.strokeCountTable(), QStringLiteral(" 一 1 丁七 2 "));
 }
 

@@ -33,26 +33,26 @@ void TestDecodeText::roundTrip()
     QFETCH(QString, text);
     QFETCH(int, low);
     QFETCH(int, high);
-    const QString stored = DecodeText(text, quint8(low), qint16(high));
+    const QString stored = decodeText(text, quint8(low), qint16(high));
     QCOMPARE(stored.size(), text.size());
     if (!text.isEmpty())
         QVERIFY(stored != text);
-    QCOMPARE(DecodeText(stored, quint8(low), qint16(high)), text);
+    QCOMPARE(decodeText(stored, quint8(low), qint16(high)), text);
 }
 
 void TestDecodeText::zeroKeysChangeNothing()
 {
     const QString t = QStringLiteral("好 abc\r\n");
-    QCOMPARE(DecodeText(t, 0, 0), t);
+    QCOMPARE(decodeText(t, 0, 0), t);
 }
 
 void TestDecodeText::unitWithKeyHighByteDecodesBelow256()
 {
     // Stored 0x3C0D with high key 0x3C, low key 0 is a carriage return.
     const QString stored(QChar(char16_t(0x3c0d)));
-    QCOMPARE(DecodeText(stored, 0, 0x3c), QStringLiteral("\r"));
+    QCOMPARE(decodeText(stored, 0, 0x3c), QStringLiteral("\r"));
     // Each byte is keyed separately: 0x4E00 ^ 0x3C5A.
-    QCOMPARE(DecodeText(QString(QChar(0x4e00)), 0x5a, 0x3c).at(0).unicode(), char16_t(0x725a));
+    QCOMPARE(decodeText(QString(QChar(0x4e00)), 0x5a, 0x3c).at(0).unicode(), char16_t(0x725a));
 }
 
 void TestDecodeText::keyPairSetting_data()

@@ -90,10 +90,8 @@ void TestDictionaryDb::initTestCase()
     QVERIFY(QFile::copy(m_variedPath, m_noIndexPath));
     sqlite3 *raw = nullptr;
     QVERIFY(sqlite3_open(QFile::encodeName(m_noIndexPath).constData(), &raw) == SQLITE_OK);
-    const QByteArray key = kPassword.toUtf8();
-    sqlite3_key(raw, key.constData(), int(key.size()));
-    const int dropped = sqlite3_exec(raw, "PRAGMA cipher_page_size = 4096; DROP TABLE zifu;",
-                                     nullptr, nullptr, nullptr);
+    QVERIFY(keyDataFile(raw, kPassword));
+    const int dropped = sqlite3_exec(raw, "DROP TABLE zifu;", nullptr, nullptr, nullptr);
     sqlite3_close(raw);
     QCOMPARE(dropped, SQLITE_OK);
 }
@@ -150,8 +148,8 @@ void TestDictionaryDb::openFailures()
         // Everything after a failed open fails quietly.
         QVERIFY(!db.setRecordSource(RecordSource::wholeTable(QStringLiteral("zi"))));
         QVERIFY(!db.refresh());
-        QVERIFY(!db.FindFirst(Criterion::like(QStringLiteral("hanzi"), QStringLiteral("*"))));
-        QVERIFY(db.NoMatch());
+        QVERIFY(!db.findFirst(Criterion::like(QStringLiteral("hanzi"), QStringLiteral("*"))));
+        QVERIFY(db.noMatch());
         QVERIFY(!db.fieldText(0));
     }
     db.close();
@@ -169,26 +167,26 @@ void TestDictionaryDb::movesAtTheEdges()
     QVERIFY(!db.atBof() && !db.atEof());
     QCOMPARE(db.fieldText(QStringLiteral("hanzi")), QStringLiteral("h好"));
 
-    QVERIFY(db.MovePrevious());
+    QVERIFY(db.movePrevious());
     QVERIFY(db.atBof());
     QVERIFY(!db.hasCurrent());
     QVERIFY(!db.fieldText(0));
-    QVERIFY(!db.MovePrevious()); // starts at the edge: fails, changes nothing
+    QVERIFY(!db.movePrevious()); // starts at the edge: fails, changes nothing
     QVERIFY(db.atBof());
 
-    QVERIFY(db.MoveLast());
+    QVERIFY(db.moveLast());
     QCOMPARE(db.fieldText(0), QStringLiteral("y银"));
-    QVERIFY(db.MoveNext());
+    QVERIFY(db.moveNext());
     QVERIFY(db.atEof());
     QVERIFY(!db.hasCurrent());
-    QVERIFY(!db.MoveNext());
+    QVERIFY(!db.moveNext());
     QVERIFY(db.atEof() && !db.hasCurrent());
-    QVERIFY(db.MovePrevious()); // from after the end back to the last record
+    QVERIFY(db.movePrevious()); // from after the end back to the last record
     QCOMPARE(db.fieldText(0), QStringLiteral("y银"));
-    QVERIFY(db.MoveFirst());
-    QVERIFY(db.MoveNext());
+    QVERIFY(db.moveFirst());
+    QVERIFY(db.moveNext());
     QCOMPARE(db.fieldText(0), QStringLiteral("h好"));
-    QCOMPARE(DecodeText(*db.fieldText(QStringLiteral("jieshi")), kZiKeys.low, kZiKeys.high),
+    QCOMPARE(decodeText(*db.fieldText(QStringLiteral("jieshi")), kZiKeys.low, kZiKeys.high),
              QStringLiteral("⒈喜爱。"));
 }
 
@@ -196,9 +194,9 @@ void TestDictionaryDb::recordCountAfterMoveLast()
 {
     DictionaryDb db;
     QVERIFY(openAt(db, QStringLiteral("ci")));
-    QVERIFY(db.MoveLast());
-    QCOMPARE(db.RecordCount(), 15);
-    QVERIFY(db.MoveFirst());
+    QVERIFY(db.moveLast());
+    QCOMPARE(db.recordCount(), 15);
+    QVERIFY(db.moveFirst());
     QCOMPARE(db.fieldText(0), QStringLiteral("aa"));
 }
 
@@ -210,11 +208,11 @@ void TestDictionaryDb::findOnEmptySet()
         QStringLiteral("cy"), Criterion::like(QStringLiteral("name"), QStringLiteral("无*")))));
     QVERIFY(db.refresh());
     QVERIFY(db.atBof() && db.atEof());
-    QCOMPARE(db.RecordCount(), 0);
-    QVERIFY(db.FindFirst(Criterion::like(QStringLiteral("name"), QStringLiteral("*"))));
-    QVERIFY(db.NoMatch());
-    QVERIFY(!db.MoveFirst());
-    QVERIFY(!db.MoveNext());
+    QCOMPARE(db.recordCount(), 0);
+    QVERIFY(db.findFirst(Criterion::like(QStringLiteral("name"), QStringLiteral("*"))));
+    QVERIFY(db.noMatch());
+    QVERIFY(!db.moveFirst());
+    QVERIFY(!db.moveNext());
 }
 
 void TestDictionaryDb::findNextKeepsLastMatch()
@@ -222,18 +220,18 @@ void TestDictionaryDb::findNextKeepsLastMatch()
     DictionaryDb db;
     QVERIFY(openAt(db, QStringLiteral("zi")));
     const Criterion c = Criterion::like(QStringLiteral("hanzi"), QStringLiteral("*好*"));
-    QVERIFY(db.FindFirst(c));
-    QVERIFY(!db.NoMatch());
-    QVERIFY(db.FindNext(c));
-    QVERIFY(db.FindNext(c));
+    QVERIFY(db.findFirst(c));
+    QVERIFY(!db.noMatch());
+    QVERIFY(db.findNext(c));
+    QVERIFY(db.findNext(c));
     QCOMPARE(db.fieldText(0), QStringLiteral("好x"));
-    QVERIFY(db.FindNext(c));
-    QVERIFY(db.NoMatch());
+    QVERIFY(db.findNext(c));
+    QVERIFY(db.noMatch());
     QCOMPARE(db.fieldText(0), QStringLiteral("好x"));
-    // FindFirst starts again from the top wherever the record set stands.
-    QVERIFY(db.FindFirst(c));
+    // findFirst starts again from the top wherever the record set stands.
+    QVERIFY(db.findFirst(c));
     QCOMPARE(db.fieldText(1).has_value(), true);
-    QVERIFY(!db.NoMatch());
+    QVERIFY(!db.noMatch());
     QCOMPARE(db.fieldText(0), QStringLiteral("h好"));
 }
 
@@ -243,7 +241,7 @@ void TestDictionaryDb::containsAgainstEndsWith()
     QVERIFY(openAt(db, QStringLiteral("zi")));
     auto count = [&](const Criterion &c) {
         int n = 0;
-        for (db.FindFirst(c); !db.NoMatch(); db.FindNext(c))
+        for (db.findFirst(c); !db.noMatch(); db.findNext(c))
             ++n;
         return n;
     };
@@ -251,7 +249,7 @@ void TestDictionaryDb::containsAgainstEndsWith()
     QCOMPARE(count(Criterion::like(QStringLiteral("hanzi"), QStringLiteral("*好"))), 2);
     QCOMPARE(count(Criterion::equals(QStringLiteral("hanzi"), QStringLiteral("y银"))), 1);
     // A Null explanation reads as no value, not as an empty text.
-    QVERIFY(db.FindFirst(Criterion::like(QStringLiteral("hanzi"), QStringLiteral("*银"))));
+    QVERIFY(db.findFirst(Criterion::like(QStringLiteral("hanzi"), QStringLiteral("*银"))));
     QVERIFY(!db.fieldText(QStringLiteral("jieshi")));
 }
 
@@ -281,7 +279,7 @@ void TestDictionaryDb::likePatterns()
     QVERIFY(openAt(db, QStringLiteral("ci")));
     const Criterion c = Criterion::like(QStringLiteral("ciyu"), pattern);
     QStringList found;
-    for (db.FindFirst(c); !db.NoMatch(); db.FindNext(c))
+    for (db.findFirst(c); !db.noMatch(); db.findNext(c))
         found << *db.fieldText(0);
     QCOMPARE(found, matches);
 }
@@ -306,17 +304,17 @@ void TestDictionaryDb::typedTextIsJustText()
     for (const Criterion &c : {Criterion::equals(QStringLiteral("ciyu"), typed),
                                Criterion::like(QStringLiteral("ciyu"), typed)}) {
         QStringList found;
-        for (db.FindFirst(c); !db.NoMatch(); db.FindNext(c))
+        for (db.findFirst(c); !db.noMatch(); db.findNext(c))
             found << *db.fieldText(0);
         QCOMPARE(found, likeMatches);
     }
     QVERIFY(db.setRecordSource(RecordSource::select(
         QStringLiteral("ci"), Criterion::equals(QStringLiteral("ciyu"), typed))));
     QVERIFY(db.refresh());
-    QCOMPARE(db.RecordCount(), int(likeMatches.size()));
+    QCOMPARE(db.recordCount(), int(likeMatches.size()));
     QVERIFY(db.setRecordSource(RecordSource::wholeTable(QStringLiteral("ci"))));
     QVERIFY(db.refresh());
-    QCOMPARE(db.RecordCount(), 15);
+    QCOMPARE(db.recordCount(), 15);
 }
 
 void TestDictionaryDb::selectSource()
@@ -326,14 +324,14 @@ void TestDictionaryDb::selectSource()
     QVERIFY(db.setRecordSource(RecordSource::select(
         QStringLiteral("cy"), Criterion::like(QStringLiteral("name"), QStringLiteral("一*")))));
     QVERIFY(db.refresh());
-    QVERIFY(db.MoveLast());
-    QCOMPARE(db.RecordCount(), 2);
+    QVERIFY(db.moveLast());
+    QCOMPARE(db.recordCount(), 2);
     QCOMPARE(db.fieldText(0), QStringLiteral("一马当先"));
     // A find inside a select only sees the selected records.
-    QVERIFY(db.FindFirst(Criterion::like(QStringLiteral("name"), QStringLiteral("*心*"))));
+    QVERIFY(db.findFirst(Criterion::like(QStringLiteral("name"), QStringLiteral("*心*"))));
     QCOMPARE(db.fieldText(0), QStringLiteral("一心一意"));
-    QVERIFY(db.FindNext(Criterion::like(QStringLiteral("name"), QStringLiteral("*心*"))));
-    QVERIFY(db.NoMatch());
+    QVERIFY(db.findNext(Criterion::like(QStringLiteral("name"), QStringLiteral("*心*"))));
+    QVERIFY(db.noMatch());
 }
 
 void TestDictionaryDb::fieldsByNameAndOrdinal()
@@ -355,9 +353,10 @@ void TestDictionaryDb::unknownNamesAreRefused()
     QVERIFY(!db.setRecordSource(RecordSource::wholeTable(QStringLiteral("zi; DROP TABLE zi"))));
     QVERIFY(!db.setRecordSource(RecordSource::select(
         QStringLiteral("zi"), Criterion::equals(QStringLiteral("hanzi = hanzi --"), QString()))));
-    QCOMPARE(db.recordSource().table, QStringLiteral("zi"));
-    QVERIFY(!db.FindFirst(Criterion::like(QStringLiteral("1=1 OR hanzi"), QStringLiteral("*"))));
-    QVERIFY(db.NoMatch());
+    // The set is still the one of zi.
+    QCOMPARE(db.fieldNames(), (QStringList{QStringLiteral("hanzi"), QStringLiteral("jieshi")}));
+    QVERIFY(!db.findFirst(Criterion::like(QStringLiteral("1=1 OR hanzi"), QStringLiteral("*"))));
+    QVERIFY(db.noMatch());
 }
 
 void TestDictionaryDb::unfinishedWriteKeepsTheOldFile()
@@ -370,8 +369,8 @@ void TestDictionaryDb::unfinishedWriteKeepsTheOldFile()
     QVERIFY(!QFile::exists(m_path + QStringLiteral(".part")));
     DictionaryDb db;
     QVERIFY(openAt(db, QStringLiteral("zi")));
-    QVERIFY(db.MoveLast());
-    QCOMPARE(db.RecordCount(), 4);
+    QVERIFY(db.moveLast());
+    QCOMPARE(db.recordCount(), 4);
 }
 
 void TestDictionaryDb::characterIndexAgreesWithPattern_data()
@@ -406,15 +405,15 @@ void TestDictionaryDb::characterIndexAgreesWithPattern()
         QStringList seen;
         if (!openAt(db, path, QStringLiteral("zi")))
             return seen;
-        for (db.FindFirst(c); !db.NoMatch(); db.FindNext(c))
+        for (db.findFirst(c); !db.noMatch(); db.findNext(c))
             seen << db.fieldText(1).value_or(QString());
         seen << QStringLiteral("|");
         for (int start = 0; start < 13; ++start) {
-            db.MoveFirst();
+            db.moveFirst();
             for (int i = 0; i < start; ++i)
-                db.MoveNext();
-            db.FindNext(c);
-            seen << (db.NoMatch() ? QStringLiteral("-") : db.fieldText(1).value_or(QString()));
+                db.moveNext();
+            db.findNext(c);
+            seen << (db.noMatch() ? QStringLiteral("-") : db.fieldText(1).value_or(QString()));
         }
         return seen;
     };
@@ -434,17 +433,17 @@ void TestDictionaryDb::sharedConnectionKeepsPositionsApart()
     const Criterion good = Criterion::like(QStringLiteral("hanzi"), QStringLiteral("*好*"));
     const Criterion a = Criterion::like(QStringLiteral("ciyu"), QStringLiteral("a*"));
     QStringList seen;
-    for (characters.FindFirst(good); !characters.NoMatch(); characters.FindNext(good)) {
+    for (characters.findFirst(good); !characters.noMatch(); characters.findNext(good)) {
         seen << *characters.fieldText(0);
-        words.FindNext(a);
-        more.MoveNext();
+        words.findNext(a);
+        more.moveNext();
     }
     QCOMPARE(seen,
              QStringList({QStringLiteral("h好"), QStringLiteral("h好"), QStringLiteral("好x")}));
     QCOMPARE(words.fieldText(0), QStringLiteral("a1a"));
     QCOMPARE(more.fieldText(0), QStringLiteral("y银"));
     words.close();
-    QVERIFY(characters.FindFirst(good));
+    QVERIFY(characters.findFirst(good));
     QCOMPARE(characters.fieldText(0), QStringLiteral("h好"));
     // Another password is another connection, and a wrong one still fails.
     DictionaryDb wrong;
@@ -468,8 +467,8 @@ void TestDictionaryDb::changedFileIsOpenedAfresh()
     QVERIFY(replaceWith(QByteArray(8192, 'x')));
     DictionaryDb later;
     QCOMPARE(int(later.open(path, kPassword)), int(DictionaryDb::OpenStatus::NotReadable));
-    QVERIFY(holder.FindFirst(Criterion::like(QStringLiteral("hanzi"), QStringLiteral("*银"))));
-    QVERIFY(!holder.NoMatch());
+    QVERIFY(holder.findFirst(Criterion::like(QStringLiteral("hanzi"), QStringLiteral("*银"))));
+    QVERIFY(!holder.noMatch());
     QVERIFY(QFile::remove(path));
     QCOMPARE(int(later.open(path, kPassword)), int(DictionaryDb::OpenStatus::Missing));
     QVERIFY(QFile::copy(m_path, path));

@@ -22,14 +22,14 @@ class TestSyllableTables : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void syllablesOfInitial_data();
-    void syllablesOfInitial();
-    void charactersOfSyllable_data();
-    void charactersOfSyllable();
+    void syllablesOfInitials_data();
+    void syllablesOfInitials();
+    void charactersOfSyllables_data();
+    void charactersOfSyllables();
     void emptyTablesFindNothing();
 };
 
-void TestSyllableTables::syllablesOfInitial_data()
+void TestSyllableTables::syllablesOfInitials_data()
 {
     QTest::addColumn<QString>("initial");
     QTest::addColumn<QStringList>("syllables");
@@ -51,14 +51,14 @@ void TestSyllableTables::syllablesOfInitial_data()
     QTest::newRow("empty") << QString() << QStringList();
 }
 
-void TestSyllableTables::syllablesOfInitial()
+void TestSyllableTables::syllablesOfInitials()
 {
     QFETCH(QString, initial);
     QFETCH(QStringList, syllables);
-    QCOMPARE(fixture().SyllablesOfInitial(initial), syllables);
+    QCOMPARE(fixture().syllablesOfInitial(initial), syllables);
 }
 
-void TestSyllableTables::charactersOfSyllable_data()
+void TestSyllableTables::charactersOfSyllables_data()
 {
     QTest::addColumn<QString>("syllable");
     QTest::addColumn<QString>("characters"); // one element per code unit
@@ -85,21 +85,21 @@ void TestSyllableTables::charactersOfSyllable_data()
     QTest::newRow("nve as a key") << QStringLiteral("nve") << QStringLiteral("虐");
 }
 
-void TestSyllableTables::charactersOfSyllable()
+void TestSyllableTables::charactersOfSyllables()
 {
     QFETCH(QString, syllable);
     QFETCH(QString, characters);
     QStringList expected;
     for (const QChar c : characters)
         expected.append(c);
-    QCOMPARE(fixture().CharactersOfSyllable(syllable), expected);
+    QCOMPARE(fixture().charactersOfSyllable(syllable), expected);
 }
 
 void TestSyllableTables::emptyTablesFindNothing()
 {
     const SyllableTables t;
-    QVERIFY(t.SyllablesOfInitial(QStringLiteral("a")).isEmpty());
-    QVERIFY(t.CharactersOfSyllable(QStringLiteral("a")).isEmpty());
+    QVERIFY(t.syllablesOfInitial(QStringLiteral("a")).isEmpty());
+    QVERIFY(t.charactersOfSyllable(QStringLiteral("a")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSyllableTables)

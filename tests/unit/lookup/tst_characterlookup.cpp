@@ -96,7 +96,7 @@ void TestCharacterLookup::formatting()
 {
     QFETCH(QString, text);
     QFETCH(QString, formatted);
-    QCOMPARE(FormatExplanation(text), formatted);
+    QCOMPARE(formatExplanation(text), formatted);
 }
 
 void TestCharacterLookup::inputCheck_data()
@@ -170,7 +170,7 @@ void TestCharacterLookup::lookUp()
     DictionaryDb db;
     QVERIFY(db.open(m_path, kPassword) == DictionaryDb::OpenStatus::Ok);
     const LookupOutcome o =
-        LookUpCharacter(db, input, LookupProfile::characterWindow(), m_tables, kZiKeys);
+        lookUpCharacter(db, input, LookupProfile::characterWindow(), m_tables, kZiKeys);
     QCOMPARE(int(o.kind), kind);
     QCOMPARE(o.input, inputAfter);
     QCOMPARE(o.entry.explanation, explanation);
@@ -181,7 +181,7 @@ void TestCharacterLookup::lookUp()
         QCOMPARE(o.notice->icon, Notice::Icon::Error);
         break;
     case LookupOutcome::Kind::NotFound:
-        QCOMPARE(o.notice->text, QStringLiteral("没有找你所要查找的字！\r\n") +
+        QCOMPARE(o.notice->text, QStringLiteral("没有找到你所要查找的字！\r\n") +
                                      LookupProfile::characterWindow().notFoundSecondLine);
         QCOMPARE(o.notice->icon, Notice::Icon::Warning);
         break;
@@ -200,20 +200,19 @@ void TestCharacterLookup::profilesJoinDifferently()
     QVERIFY(db.open(m_path, kPassword) == DictionaryDb::OpenStatus::Ok);
     // The pinyin index: one line break after the separator, and no input check.
     LookupOutcome o =
-        LookUpCharacter(db, QStringLiteral("好"), LookupProfile::pinyinIndex(), m_tables, kZiKeys);
+        lookUpCharacter(db, QStringLiteral("好"), LookupProfile::pinyinIndex(), m_tables, kZiKeys);
     QVERIFY(o.entry.explanation.startsWith(QStringLiteral("好1") + kSeparator + kCrLf +
                                            QStringLiteral("好2")));
-    QVERIFY(LookupProfile::pinyinIndex().callerHidesAfterLookup);
     // The stroke index only takes records that end with the character.
-    o = LookUpCharacter(db, QStringLiteral("银"), LookupProfile::strokeIndex(), m_tables, kZiKeys);
+    o = lookUpCharacter(db, QStringLiteral("银"), LookupProfile::strokeIndex(), m_tables, kZiKeys);
     QCOMPARE(o.entry.explanation,
              QStringLiteral("银1") + kSeparator + kCrLf + kCrLf + QStringLiteral("银3"));
-    o = LookUpCharacter(db, QStringLiteral("龘"), LookupProfile::radicalIndex(), m_tables, kZiKeys);
+    o = lookUpCharacter(db, QStringLiteral("龘"), LookupProfile::radicalIndex(), m_tables, kZiKeys);
     QCOMPARE(o.kind, LookupOutcome::Kind::NotFound);
     QVERIFY(o.notice->text.endsWith(LookupProfile::radicalIndex().notFoundSecondLine));
     // A database that cannot be read gives the not-found message, not a crash.
     DictionaryDb closed;
-    o = LookUpCharacter(closed, QStringLiteral("好"), LookupProfile::characterWindow(), m_tables,
+    o = lookUpCharacter(closed, QStringLiteral("好"), LookupProfile::characterWindow(), m_tables,
                         kZiKeys);
     QCOMPARE(o.kind, LookupOutcome::Kind::NotFound);
 }
@@ -272,7 +271,7 @@ void TestCharacterLookup::previousAndNext()
     DictionaryDb db;
     QVERIFY(db.open(m_path, kPassword) == DictionaryDb::OpenStatus::Ok);
     const auto lookUp = [&](const QString &c) {
-        return LookUpCharacter(db, c, LookupProfile::characterWindow(), m_tables, kZiKeys);
+        return lookUpCharacter(db, c, LookupProfile::characterWindow(), m_tables, kZiKeys);
     };
     // After the three records of 好, next is the record after the third one.
     lookUp(QStringLiteral("好"));
@@ -346,10 +345,10 @@ void TestCharacterLookup::hostileInput()
     // Every profile, including those that take the input as written, answers without a crash.
     for (const LookupProfile &p : {LookupProfile::characterWindow(), LookupProfile::pinyinIndex(),
                                    LookupProfile::strokeIndex()}) {
-        const LookupOutcome o = LookUpCharacter(db, input, p, m_tables, kZiKeys);
+        const LookupOutcome o = lookUpCharacter(db, input, p, m_tables, kZiKeys);
         QVERIFY(o.kind != LookupOutcome::Kind::EmptyInput);
     }
-    QCOMPARE(FormatExplanation(input).size() >= input.size(), true);
+    QCOMPARE(formatExplanation(input).size() >= input.size(), true);
     for (int caret : {0, int(input.size()) - 1, int(input.size())})
         characterAtCaret(input, caret);
 }

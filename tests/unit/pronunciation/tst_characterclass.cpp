@@ -81,8 +81,8 @@ void TestCharacterClass::classes()
     QFETCH(QChar, c);
     QFETCH(CharClass, annotation);
     QFETCH(CharClass, reading);
-    QCOMPARE(CharacterClass(c, ClassVariant::CharacterAndWordAnnotation), annotation);
-    QCOMPARE(CharacterClass(c, ClassVariant::ReadingAndIdiomAnnotation), reading);
+    QCOMPARE(characterClass(c, ClassVariant::CharacterAndWordAnnotation), annotation);
+    QCOMPARE(characterClass(c, ClassVariant::ReadingAndIdiomAnnotation), reading);
 }
 
 QTEST_GUILESS_MAIN(TestCharacterClass)

@@ -21,16 +21,16 @@ class TestReadings : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void characterReading_data();
-    void characterReading();
-    void textReading_data();
-    void textReading();
-    void wordReading_data();
-    void wordReading();
+    void characterReadings_data();
+    void characterReadings();
+    void textReadings_data();
+    void textReadings();
+    void wordReadings_data();
+    void wordReadings();
     void changedTableIsSearchedAfresh();
 };
 
-void TestReadings::characterReading_data()
+void TestReadings::characterReadings_data()
 {
     QTest::addColumn<QString>("c");
     QTest::addColumn<std::optional<QString>>("reading");
@@ -48,15 +48,15 @@ void TestReadings::characterReading_data()
     QTest::newRow("empty") << QString() << std::optional<QString>();
 }
 
-void TestReadings::characterReading()
+void TestReadings::characterReadings()
 {
     QFETCH(QString, c);
     QFETCH(std::optional<QString>, reading);
-    QCOMPARE(CharacterReading(table, c), reading);
+    QCOMPARE(characterReading(table, c), reading);
     QCOMPARE(characterPy(table, c), reading.value_or(QString()));
 }
 
-void TestReadings::textReading_data()
+void TestReadings::textReadings_data()
 {
     QTest::addColumn<QString>("s");
     QTest::addColumn<QString>("reading");
@@ -75,15 +75,15 @@ void TestReadings::textReading_data()
     QTest::newRow("empty") << QString() << QString();
 }
 
-void TestReadings::textReading()
+void TestReadings::textReadings()
 {
     QFETCH(QString, s);
     QFETCH(QString, reading);
-    QCOMPARE(TextReading(table, s), reading);
+    QCOMPARE(textReading(table, s), reading);
     QCOMPARE(textPy(table, s), reading);
 }
 
-void TestReadings::wordReading_data()
+void TestReadings::wordReadings_data()
 {
     QTest::addColumn<QString>("pair");
     QTest::addColumn<std::optional<Syllables>>("syllables");
@@ -101,23 +101,23 @@ void TestReadings::wordReading_data()
     QTest::newRow("end of text") << QStringLiteral("银") << std::optional<Syllables>();
 }
 
-void TestReadings::wordReading()
+void TestReadings::wordReadings()
 {
     QFETCH(QString, pair);
     QFETCH(std::optional<Syllables>, syllables);
-    QCOMPARE(WordReading(words, pair), syllables);
+    QCOMPARE(wordReading(words, pair), syllables);
 }
 
 void TestReadings::changedTableIsSearchedAfresh()
 {
     // Large enough for the look-up to keep an index of it.
     QString t = QStringLiteral("甲jiǎ ") + QString(5000, u' ') + QStringLiteral("乙yǐ ");
-    QCOMPARE(CharacterReading(t, u"乙"_s), std::optional<QString>(u"yǐ"_s));
+    QCOMPARE(characterReading(t, u"乙"_s), std::optional<QString>(u"yǐ"_s));
     t.replace(u'乙', u'丙');
-    QCOMPARE(CharacterReading(t, u"乙"_s), std::optional<QString>());
-    QCOMPARE(CharacterReading(t, u"丙"_s), std::optional<QString>(u"yǐ"_s));
+    QCOMPARE(characterReading(t, u"乙"_s), std::optional<QString>());
+    QCOMPARE(characterReading(t, u"丙"_s), std::optional<QString>(u"yǐ"_s));
     const QString copy = t;
-    QCOMPARE(CharacterReading(copy, u"甲"_s), std::optional<QString>(u"jiǎ"_s));
+    QCOMPARE(characterReading(copy, u"甲"_s), std::optional<QString>(u"jiǎ"_s));
 }
 
 QTEST_GUILESS_MAIN(TestReadings)
