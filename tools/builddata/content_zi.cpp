@@ -470,9 +470,9 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
         return a.character < b.character;
     });
 
-    const QSet<char32_t> ownUnused = explainTheRest(sources, &entries, &report);
     // The forms in the headings' brackets are variants Unihan knows, the traditional form of a
-    // simplified character among them (门（門）, not the source's 门（閠）).
+    // simplified character among them (门（門）, not the source's 门（閠）),
+    // and the colons put back, before a variant form takes over the text of its modern character.
     HeadingForms headingCounts;
     for (CharacterEntry &e : entries) {
         for (QString &text : e.texts)
@@ -488,6 +488,9 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
         for (QString &text : e.texts)
             text = colons.restore(QString(e.character), text);
     }
+    // Then the characters without a modern text of their own: a variant form takes over the
+    // text of its modern character as it now reads.
+    const QSet<char32_t> ownUnused = explainTheRest(sources, &entries, &report);
     if (!context.ziTextPath.isEmpty() && !writeRecordsText(context.ziTextPath, entries, error))
         return false;
     int records = 0;
