@@ -7,6 +7,7 @@
 // and sources; the senses of the words in data/word_order.txt are put in their reviewed order.
 
 #include "contentsteps.h"
+#include "examplecolons.h"
 #include "datadbwriter.h"
 #include "ownwords.h"
 #include "senseorder.h"
@@ -92,7 +93,8 @@ bool applySenseOrders(QList<Word> &words, const WordIndex &index,
 
 bool buildCi(const BuildContext &context, const ContentSources &sources,
              const CharacterOrder &order, const QList<Idiom> &idioms, const WordReadings &readings,
-             WordRepairCounts *repairs, DataDbWriter &writer, QString *error)
+             WordRepairCounts *repairs, ExampleColons &colons, DataDbWriter &writer,
+             QString *error)
 {
     QList<Word> words;
     QSet<QString> known;
@@ -276,9 +278,11 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
     }
     std::stable_sort(keys.begin(), keys.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
+    const int restoredBefore = colons.restored();
+    const int undecidedBefore = colons.undecided();
     for (const auto &key : keys) {
         const Word &w = words[key.second];
-        if (!writer.addCi(w.word, w.text,
+        if (!writer.addCi(w.word, colons.restore(w.word, w.text),
                           w.reading.isEmpty() ? readings.readingOf(w.word) : w.reading)) {
             *error = writer.errorString();
             return false;
@@ -309,6 +313,9 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
                     << " filled from another source, " << pointingAlone
                     << " without any other record); " << emptied
                     << " records left with nothing to say after the repairs; " << reordered
-                    << " words with their senses in a reviewed order (data/word_order.txt)\n";
+                    << " words with their senses in a reviewed order (data/word_order.txt)\n"
+                    << "ci: colons before the first example put back in "
+                    << colons.restored() - restoredBefore << " senses; left out in "
+                    << colons.undecided() - undecidedBefore << " where the gloss's end is unclear\n";
     return true;
 }
