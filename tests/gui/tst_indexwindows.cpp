@@ -390,11 +390,11 @@ void TestIndexWindows::radicalFilters()
     QVERIFY(characters->texts().contains(s("三")));
     QCOMPARE(total->count(), 38);
 
-    // 丬's counts run from 0 (爿 and 丬 themselves) to 14: its 14 shows only the characters
-    // of 14.
+    // 丬's counts run from 0 (爿 and 丬 themselves) to 13 (牆, counted against the 爿 it
+    // holds): its 13 shows only the characters of 13.
     choose(list(QStringLiteral("Form3"), "List1"), s("丬"));
     QCOMPARE(residual->count(), 8);
-    choose(residual, s("14"));
+    choose(residual, s("13"));
     QCOMPARE(characters->texts(), textList({"牆"}));
 }
 
