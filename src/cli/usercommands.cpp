@@ -47,9 +47,9 @@ int answered(const CliCall &call, const CliAnswer &answer)
 }
 
 // A fault of the files, not of the command line: said, with the status of nothing done.
-CliAnswer failure(const QString &message)
+CliAnswer failure(const QString &input, const QString &message)
 {
-    return {QStringLiteral("notFound"), {{QStringLiteral("message"), message}}, {}, false};
+    return CliAnswer::notFound(input, message);
 }
 
 // Reads a file or, for "-", standard input; at most kLargestCsv bytes and one more, so that a
@@ -97,7 +97,7 @@ CliAnswer addWord(const CliCall &call, UserFiles &files, const QString &word, bo
     const bool present = files.wordList().contains(entry->text);
     if (!present &&
         !files.wordList().add({entry->text, entry->reading, entry->firstSense, QDate::currentDate()}))
-        return failure(kCannotSave);
+        return failure(word, kCannotSave);
     const QString text = (present ? QStringLiteral("已在生词本中：") : QStringLiteral("已加入生词本：")) +
                          QStringList{entry->text, entry->reading, entry->firstSense}.join(u'\t');
     return CliAnswer::found({{QStringLiteral("done"), present ? QStringLiteral("present")
@@ -113,7 +113,7 @@ CliAnswer removeWord(UserFiles &files, const QString &word)
     if (!files.wordList().contains(word))
         return CliAnswer::notFound(word, QStringLiteral("生词本中没有“%1”").arg(word));
     if (!files.wordList().remove(word) && files.wordList().contains(word))
-        return failure(kCannotSave);
+        return failure(word, kCannotSave);
     return CliAnswer::found({{QStringLiteral("done"), QStringLiteral("removed")},
                              {QStringLiteral("word"), word}},
                             QStringLiteral("已从生词本中删去：%1").arg(word), false);
@@ -127,13 +127,13 @@ CliAnswer exportWords(UserFiles &files, const QString &name, bool *written)
         // The CSV itself is the output; nothing else goes to standard output.
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly) || out.write(csv) != csv.size())
-            return failure(QStringLiteral("无法写标准输出"));
+            return failure(name, QStringLiteral("无法写标准输出"));
         *written = true;
         return {};
     }
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit())
-        return failure(QStringLiteral("无法写入 %1：%2").arg(name, file.errorString()));
+        return failure(name, QStringLiteral("无法写入 %1：%2").arg(name, file.errorString()));
     return CliAnswer::found({{QStringLiteral("exported"), int(entries.size())},
                              {QStringLiteral("file"), name}},
                             QStringLiteral("已把 %1 个词语导出到 %2").arg(entries.size()).arg(name),
@@ -144,13 +144,13 @@ CliAnswer importWords(UserFiles &files, const QString &name)
 {
     const std::optional<QByteArray> bytes = readInput(name);
     if (!bytes)
-        return failure(QStringLiteral("无法读取 %1").arg(name));
+        return failure(name, QStringLiteral("无法读取 %1").arg(name));
     const CsvWords read = wordListFromCsv(*bytes);
     if (read.tooLarge)
-        return failure(QStringLiteral("%1 太大，不像是生词本，没有导入").arg(name));
+        return failure(name, QStringLiteral("%1 太大，不像是生词本，没有导入").arg(name));
     const WordList::Added added = files.wordList().addAll(read.entries);
     if (!added.written)
-        return failure(kCannotSave);
+        return failure(name, kCannotSave);
     QString text = QStringLiteral("导入了 %1 个新词语").arg(added.added);
     if (added.present > 0)
         text += QStringLiteral("，%1 个原已在生词本中").arg(added.present);

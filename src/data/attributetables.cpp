@@ -88,6 +88,10 @@ AttributeTables::Radical AttributeTables::radicalOf(const QString &x) const
             metOpen = true;
         }
         if (ch == u'○') {
+            qsizetype start = k;
+            while (start > 0 && t.at(start - 1) != u'●')
+                --start;
+            r.forms = t.mid(start, k - start).split(u'部', Qt::SkipEmptyParts);
             // The header ends at k - 1 with its last "部".
             if (k >= 5 && t.at(k - 2) == u'）') {
                 r.radical = t.at(k - 5);
@@ -100,6 +104,28 @@ AttributeTables::Radical AttributeTables::radicalOf(const QString &x) const
         }
     }
     return r;
+}
+
+QString AttributeTables::radicalShownFor(const QString &x) const
+{
+    const Radical r = radicalOf(x);
+    if (r.forms.size() < 2)
+        return r.radical;
+    if (r.forms.contains(x))
+        return x;
+    const QString strokes = strokeCountOf(x);
+    if (strokes.isEmpty() || r.residual.isEmpty())
+        return r.radical;
+    const QString radicalStrokes = QString::number(strokes.toInt() - r.residual.toInt());
+    QString shown;
+    for (const QString &form : r.forms) {
+        if (form.size() != 1 || strokeCountOf(form) != radicalStrokes)
+            continue;
+        if (!shown.isEmpty())
+            return r.radical;
+        shown = form;
+    }
+    return shown.isEmpty() ? r.radical : shown;
 }
 
 QString AttributeTables::inputCodeOf(const QString &x) const

@@ -3,6 +3,7 @@
 #include "firstoccurrence.h"
 
 #include <QString>
+#include <QStringList>
 
 // A character's stroke count, radical, 五笔 input code and stroke order, looked up in the
 // embedded reference tables by the first occurrence of the character in the table's text.
@@ -28,8 +29,14 @@ public:
     struct Radical {
         QString radical;  // one form, or the header's last two forms "亻|人"
         QString residual; // the strokes outside the radical
+        QStringList forms; // every form of the header, in its order: {"人", "亻"}
     };
     Radical radicalOf(const QString &x) const;
+    // The form of the radical that the strokes outside it are counted against, as the entry
+    // shows it: x itself where it heads its group (女 for 女), else the one form of the header
+    // whose own stroke count is x's total less its residual (江 氵, 泰 氺, 鳩 鳥). Where forms of
+    // one count leave that open (亻 and 人), radicalOf's radical: "亻|人".
+    QString radicalShownFor(const QString &x) const;
     QString inputCodeOf(const QString &x) const;
     QString strokeOrderOf(const QString &x) const;
 

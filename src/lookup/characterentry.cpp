@@ -21,7 +21,6 @@ std::array<QString, 7> characterAttributes(const QString &x, const EntryTables &
     std::array<QString, 7> boxes;
     boxes[CharacterDisplay::TotalStrokes] = tables.attributes.strokeCountOf(x);
     const AttributeTables::Radical radical = tables.attributes.radicalOf(x);
-    boxes[CharacterDisplay::Radical] = radical.radical;
     boxes[CharacterDisplay::ResidualStrokes] = radical.residual;
     if (!boxes[CharacterDisplay::ResidualStrokes].isEmpty() &&
         !boxes[CharacterDisplay::TotalStrokes].isEmpty()) {
@@ -29,6 +28,7 @@ std::array<QString, 7> characterAttributes(const QString &x, const EntryTables &
             QString::number(leadingNumber(boxes[CharacterDisplay::TotalStrokes]) -
                             leadingNumber(boxes[CharacterDisplay::ResidualStrokes]));
     }
+    boxes[CharacterDisplay::Radical] = tables.attributes.radicalShownFor(x);
     boxes[CharacterDisplay::InputCode] = tables.attributes.inputCodeOf(x);
     boxes[CharacterDisplay::Reading] = characterReading(tables.readings, x).value_or(QString());
     boxes[CharacterDisplay::StrokeOrder] = tables.attributes.strokeOrderOf(x);

@@ -16,7 +16,8 @@ struct EntryTables {
 // attribute boxes, indexed as the window's boxes are.
 struct CharacterDisplay {
     enum Box {
-        Radical = 0,         // "部首": one form, or two joined by "|" (亻|人)
+        Radical = 0,         // "部首": the form counted against (氵 for 江), or two joined by
+                             // "|" where the header's forms have one count (亻|人)
         ResidualStrokes = 1, // "部首外笔画"
         TotalStrokes = 2,    // "总笔画"
         InputCode = 3,       // "五笔字型码"

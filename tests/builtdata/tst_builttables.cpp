@@ -82,19 +82,20 @@ void TestBuiltTables::radical_data()
     QTest::addColumn<QString>("residual");
     QTest::newRow("好") << u"好"_s << u"女"_s << u"3"_s;
     QTest::newRow("你") << u"你"_s << u"亻|人"_s << u"5"_s;
-    QTest::newRow("江") << u"江"_s << u"氵|水"_s << u"3"_s;
+    QTest::newRow("江") << u"江"_s << u"氵"_s << u"3"_s;
     QTest::newRow("队") << u"队"_s << u"阝"_s << u"2"_s;
     QTest::newRow("邓") << u"邓"_s << u"阝"_s << u"2"_s;
     QTest::newRow("部") << u"部"_s << u"阝"_s << u"8"_s;
     QTest::newRow("说") << u"说"_s << u"讠"_s << u"7"_s;
     QTest::newRow("說") << u"說"_s << u"言"_s << u"7"_s;
     QTest::newRow("轻") << u"轻"_s << u"车"_s << u"5"_s;
-    QTest::newRow("輕 under 车, counted against 车") << u"輕"_s << u"车"_s << u"10"_s;
-    QTest::newRow("这") << u"这"_s << u"辶|辵"_s << u"4"_s;
+    QTest::newRow("輕 contains 車") << u"輕"_s << u"車"_s << u"7"_s;
+    QTest::newRow("这") << u"这"_s << u"辶"_s << u"4"_s;
     QTest::newRow("贯: own radical first") << u"贯"_s << u"贝"_s << u"4"_s;
-    QTest::newRow("一 heads its group") << u"一"_s << QString() << QString();
-    QTest::newRow("口 heads its group") << u"口"_s << QString() << QString();
-    QTest::newRow("阝") << u"阝"_s << QString() << QString();
+    // A radical's own character is its radical, with nothing outside it.
+    QTest::newRow("一 heads its group") << u"一"_s << u"一"_s << u"0"_s;
+    QTest::newRow("口 heads its group") << u"口"_s << u"口"_s << u"0"_s;
+    QTest::newRow("阝") << u"阝"_s << u"阝"_s << u"0"_s;
 }
 
 void TestBuiltTables::radical()
@@ -102,9 +103,8 @@ void TestBuiltTables::radical()
     QFETCH(QString, x);
     QFETCH(QString, radical);
     QFETCH(QString, residual);
-    const AttributeTables::Radical r = m_attributes.radicalOf(x);
-    QCOMPARE(r.radical, radical);
-    QCOMPARE(r.residual, residual);
+    QCOMPARE(m_attributes.radicalShownFor(x), radical);
+    QCOMPARE(m_attributes.radicalOf(x).residual, residual);
 }
 
 void TestBuiltTables::syllablesOfInitials_data()

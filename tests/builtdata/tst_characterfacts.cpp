@@ -137,10 +137,16 @@ void TestCharacterFacts::radical_data()
     QTest::newRow("你 under 亻") << u"你"_s << u"亻|人"_s << 2;
     QTest::newRow("都 under 阝") << u"都"_s << u"阝"_s << 2;
     QTest::newRow("与 under 一") << u"与"_s << u"一"_s << 1;
-    QTest::newRow("龘 under 龙") << u"龘"_s << u"龙"_s << 5;
-    QTest::newRow("驢 under 马") << u"驢"_s << u"马"_s << 3;
-    QTest::newRow("鳳 under 鸟") << u"鳳"_s << u"鸟"_s << 5;
-    QTest::newRow("江 under 氵") << u"江"_s << u"氵|水"_s << 3;
+    QTest::newRow("龘 contains 龍") << u"龘"_s << u"龍"_s << 16;
+    QTest::newRow("驢 contains 馬") << u"驢"_s << u"馬"_s << 10;
+    QTest::newRow("鳳 contains 鳥") << u"鳳"_s << u"鳥"_s << 11;
+    QTest::newRow("江 under 氵") << u"江"_s << u"氵"_s << 3;
+    // Counted against the form of the radical the character contains, not the one it is filed
+    // under by its Kangxi radical.
+    QTest::newRow("脸 contains 月") << u"脸"_s << u"月"_s << 4;
+    QTest::newRow("现 contains 王") << u"现"_s << u"王"_s << 4;
+    QTest::newRow("鳩 contains 鳥") << u"鳩"_s << u"鳥"_s << 11;
+    QTest::newRow("女 is its own radical") << u"女"_s << u"女"_s << 3;
     QTest::newRow("好") << u"好"_s << u"女"_s << 3;
     QTest::newRow("由 under 田") << u"由"_s << u"田"_s << 5;
     QTest::newRow("电 under 田") << u"电"_s << u"田"_s << 5;
@@ -154,7 +160,7 @@ void TestCharacterFacts::radical()
     QFETCH(QString, radical);
     QFETCH(int, radicalStrokes);
     const AttributeTables::Radical r = m_attributes.radicalOf(x);
-    QCOMPARE(r.radical, radical);
+    QCOMPARE(m_attributes.radicalShownFor(x), radical);
     QVERIFY(!r.residual.isEmpty());
     QCOMPARE(m_attributes.strokeCountOf(x).toInt() - r.residual.toInt(), radicalStrokes);
     // The radical index lists it under that radical: its group's body holds it.

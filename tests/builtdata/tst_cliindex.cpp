@@ -56,10 +56,11 @@ void TestCliIndex::lists_data()
                                        << words("ha hai han hang hao he hei hen heng hong hou "
                                                 "hu hua huai huan huang hui hun huo");
     QTest::newRow("syllable m") << words("pinyin --syllable m") << words("呣 呒 嘸");
+    QTest::newRow("女 under 女, at 0") << words("bushou 女 --residual 0") << words("女");
     QTest::newRow("radical 一, residual 7") << words("bushou 一 --residual 7") << words("丧 並");
     QTest::newRow("radical 一, total 2")
         << words("bushou 一 --total 2") << words("七 丁 丂 丆 丄 丅");
-    QTest::newRow("cross reference") << words("bushou 爿(见丬)") << words("牀 牁 牂 牃 牄 牅 牆");
+    QTest::newRow("cross reference") << words("bushou 爿(见丬)") << words("爿 丬 牀 牁 牂 牃 牄 牅 牆");
     QTest::newRow("group 一画") << words("bushou --group 一画") << words("丶 一 丨 丿 乙");
     QTest::newRow("group 二画 draws the variant")
         << words("bushou --group 二画")

@@ -2,7 +2,7 @@
 // each answer is one object with exactly the fields the table gives its command and status, of
 // the kinds it says. Found, not found, refused, empty, at the edge, a usage error, and data.db
 // missing (from a copy of the program that has none beside it, nor a handwriting model), on the
-// built data.
+// built data. The history and the word list are kept in a folder of the test's own.
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +19,8 @@ namespace
 {
 
 // One row of the README's table: the command forms ("zi", "ci --show"; empty for "every
-// command"), a status, and each field with its kind ("text", "number", "list").
+// command"), a status, and each field with its kind ("text", "number", "list" of texts,
+// "records": a list of objects).
 struct SchemaRow {
     QList<QStringList> forms;
     QString status;
@@ -58,7 +59,7 @@ QList<SchemaRow> readmeSchema(QString *problem)
                 row.forms << unquoted(form).split(u' ');
         }
         row.status = unquoted(cells[2]);
-        static const QRegularExpression field(QStringLiteral("`(\\w+)`(?: \\((number|list)\\))?"));
+        static const QRegularExpression field(QStringLiteral("`(\\w+)`(?: \\((number|list|records)\\))?"));
         for (auto it = field.globalMatch(cells[3]); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             row.fields[m.captured(1)] = m.hasCaptured(2) ? m.captured(2) : QStringLiteral("text");
@@ -100,11 +101,14 @@ struct Run {
     QString out, err;
 };
 
-Run cli(const QString &program, const QStringList &args, const QByteArray &input, bool withoutData)
+Run cli(const QString &program, const QStringList &args, const QByteArray &input, bool withoutData,
+        const QString &keptFolder)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("YANLAN_DATA_DIR"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), keptFolder);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), keptFolder);
     if (withoutData) // the handwriting model is data too
         env.insert(QStringLiteral("YANLAN_HANDWRITING_MODEL"),
                    QFileInfo(program).dir().filePath(QStringLiteral("handwriting.model")));
@@ -139,6 +143,7 @@ private Q_SLOTS:
 private:
     QList<SchemaRow> m_rows;
     QTemporaryDir m_bare; // a copy of the program with no data.db to be found
+    QTemporaryDir m_kept; // the history and the word list
     QString m_bareProgram;
     QSet<const SchemaRow *> m_answered;
 };
@@ -152,6 +157,7 @@ void TestCliJson::initTestCase()
     m_bareProgram = QDir(m_bare.path()).filePath(QStringLiteral("bin/yanlan-cli"));
     QVERIFY(QDir(m_bare.path()).mkpath(QStringLiteral("bin")));
     QVERIFY(QFile::copy(QStringLiteral(YANLAN_CLI), m_bareProgram));
+    QVERIFY(m_kept.isValid());
 }
 
 void TestCliJson::answersMatchTheReadme_data()
@@ -210,6 +216,20 @@ void TestCliJson::answersMatchTheReadme_data()
     row("shouxie", "notFound", "[]");
     row("shouxie -", "refused", "十\n");
     row("shouxie", "dataUnreadable", shi, true);
+    // In this order: the history before a window wrote one, then one look-up kept; the word list
+    // filled, listed, written out, read back and emptied again.
+    row("history", "empty");
+    QTest::addRow("history: found")
+        << words("history --limit 5") << QByteArray() << QStringLiteral("found") << false;
+    row("wordlist add 银行", "found");
+    row("wordlist add 啊啊啊啊", "notFound");
+    row("wordlist list", "found");
+    const QByteArray csv = m_kept.filePath(QStringLiteral("list.csv")).toUtf8();
+    row(QByteArray("wordlist export " + csv).constData(), "found");
+    row(QByteArray("wordlist import " + csv).constData(), "found");
+    row("wordlist remove 银行", "found");
+    row("wordlist remove 银行", "notFound");
+    row("wordlist list", "empty");
 }
 
 void TestCliJson::answersMatchTheReadme()
@@ -218,8 +238,17 @@ void TestCliJson::answersMatchTheReadme()
     QFETCH(QByteArray, input);
     QFETCH(QString, status);
     QFETCH(bool, withoutData);
+    if (args.first() == QLatin1String("history") && status == QLatin1String("found")) {
+        // What a window keeps of a look-up, as it writes it.
+        QVERIFY(QDir(m_kept.path()).mkpath(QStringLiteral("yanlan")));
+        QFile history(m_kept.filePath(QStringLiteral("yanlan/history.json")));
+        QVERIFY(history.open(QIODevice::WriteOnly));
+        history.write(R"({"format":"yanlan-history","version":1,"entries":[)"
+                      R"({"text":"好","kind":"character","time":"2026-12-14T09:30:00.000Z"}]})");
+    }
     const Run r = cli(withoutData ? m_bareProgram : QStringLiteral(YANLAN_CLI),
-                      QStringList{QStringLiteral("--json")} + args, input, withoutData);
+                      QStringList{QStringLiteral("--json")} + args, input, withoutData,
+                      m_kept.path());
     const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().startsWith(QLatin1String("{\"status\":")), qPrintable(lines.first()));
@@ -244,6 +273,10 @@ void TestCliJson::answersMatchTheReadme()
         const QJsonValue v = o[it.key()];
         if (it.value() == QLatin1String("number")) {
             QVERIFY2(v.isDouble() || v.isNull(), qPrintable(it.key()));
+        } else if (it.value() == QLatin1String("records")) {
+            QVERIFY2(v.isArray() && !v.toArray().isEmpty(), qPrintable(it.key()));
+            for (const QJsonValue &item : v.toArray())
+                QVERIFY2(item.isObject() && !item.toObject().isEmpty(), qPrintable(it.key()));
         } else if (it.value() == QLatin1String("list")) {
             QVERIFY2(v.isArray() && !v.toArray().isEmpty(), qPrintable(it.key()));
             for (const QJsonValue &item : v.toArray())

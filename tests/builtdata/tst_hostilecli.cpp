@@ -108,6 +108,10 @@ void TestHostileCli::everyFormIsHere()
 {
     const QList<QStringList> forms = commandForms();
     for (const CliCommand &c : cliCommands()) {
+        // These answer no lines of standard input: they keep the reader's files, and what they
+        // take from the command line is the parser's to check.
+        if (c.name == QLatin1String("history") || c.name == QLatin1String("wordlist"))
+            continue;
         QStringList words;
         for (const QStringList &form : forms) {
             if (form.first() == c.name)

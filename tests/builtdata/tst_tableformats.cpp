@@ -138,7 +138,7 @@ void TestTableFormats::radicalTable()
     const AttributeTables t = Embedded::attributeTables();
     const QString &r = t.radicalTable();
     static const QRegularExpression group(
-        u"((?:[^○●()（）部\\d]部)+|[^○●()（）部\\d]（[^）]+）部)○((?:\\(\\d+\\)[^○●()\\d]+)+)●"_s);
+        u"((?:[^○●()（）部\\d](?:（[^）]+）)?部)+)○((?:\\(\\d+\\)[^○●()\\d]+)+)●"_s);
     static const QRegularExpression run(u"\\((\\d+)\\)([^()]+)"_s);
     qsizetype at = 0;
     int groups = 0;
@@ -160,7 +160,7 @@ void TestTableFormats::radicalTable()
     QCOMPARE(at, r.size());
     QVERIFY(groups >= 212);
     // A member directly before "部" would be taken for a header form.
-    static const QRegularExpression beforeBu(u"[^○●()（）部\\d]部(?!○|[^○●()（）部\\d]部|（)"_s);
+    static const QRegularExpression beforeBu(u"[^○●()（）部\\d]部(?!○|[^○●()（）部\\d](?:（[^）]+）)?部|（)"_s);
     const auto m = beforeBu.match(r);
     QVERIFY2(!m.hasMatch(), qPrintable(r.mid(m.capturedStart() - 10, 20)));
 }

@@ -321,11 +321,11 @@ void TestIndexWindows::radicalLists_data()
     QTest::addColumn<QString>("sameAs"); // an item that lists the same characters
     QTest::addColumn<int>("characters");
     QTest::addColumn<QString>("firstCharacter");
-    QTest::newRow("爿(见丬)") << s("爿(见丬)") << s("丬") << 7 << s("牀");
-    QTest::newRow("⺈(见刀)") << s("\ue81c(见刀)") << s("刀") << 153 << s("刁");
-    QTest::newRow("人, 亻") << s("人") << s("亻") << 647 << s("亿");
-    QTest::newRow("阝（左）") << s("阝（左）") << QString() << 153 << s("队");
-    QTest::newRow("阝（右）") << s("阝（右）") << QString() << 183 << s("邓");
+    QTest::newRow("爿(见丬)") << s("爿(见丬)") << s("丬") << 9 << s("爿");
+    QTest::newRow("⺈(见刀)") << s("\ue81c(见刀)") << s("刀") << 155 << s("刀");
+    QTest::newRow("人, 亻") << s("人") << s("亻") << 649 << s("人");
+    QTest::newRow("阝（左）") << s("阝（左）") << QString() << 155 << s("阜");
+    QTest::newRow("阝（右）") << s("阝（右）") << QString() << 185 << s("邑");
 }
 
 // Counts and first characters are those of the built tables.
@@ -365,7 +365,7 @@ void TestIndexWindows::radicalFilters()
     QCOMPARE(residual->count(), 39);
     QCOMPARE(total->count(), 38);
     choose(list(QStringLiteral("Form3"), "List1"), s("一"));
-    QCOMPARE(residual->itemText(0), s("1"));
+    QCOMPARE(residual->itemText(0), s("0")); // 一 itself
     QCOMPARE(shown("Combo3"), s("按部首外笔画数显示"));
     QCOMPARE(shown("Combo2"), s("按总笔画数显示"));
 
@@ -390,9 +390,10 @@ void TestIndexWindows::radicalFilters()
     QVERIFY(characters->texts().contains(s("三")));
     QCOMPARE(total->count(), 38);
 
-    // 丬's counts run to 14: its 1 shows nothing, its 14 only the characters of 14.
+    // 丬's counts run from 0 (爿 and 丬 themselves) to 14: its 14 shows only the characters
+    // of 14.
     choose(list(QStringLiteral("Form3"), "List1"), s("丬"));
-    QCOMPARE(residual->count(), 7);
+    QCOMPARE(residual->count(), 8);
     choose(residual, s("14"));
     QCOMPARE(characters->texts(), textList({"牆"}));
 }

@@ -165,6 +165,7 @@ void TestKeptLookUps::lookUp(const QString &window, const QString &text)
 
 void TestKeptLookUps::activate(const QString &window)
 {
+    m_registry->showModeless(window);
     QWidget *w = m_registry->window(window);
     w->raise();
     w->activateWindow();
@@ -390,7 +391,7 @@ void TestKeptLookUps::escapeClosesTheWindowInFront()
     QCOMPARE(m_registry->state(zi), WindowRegistry::State::Hidden); // it keeps its entry
     activate(cy);
     QTest::keyClick(child<QLineEdit>(cy, ControlNames::searchBox), Qt::Key_Escape);
-    QCOMPARE(m_registry->state(cy), WindowRegistry::State::NotLoaded);
+    QTRY_COMPARE(m_registry->state(cy), WindowRegistry::State::NotLoaded);
     activate(WindowNames::launcher);
     QTest::keyClick(m_registry->window(WindowNames::launcher), Qt::Key_Escape);
     QCOMPARE(m_registry->state(WindowNames::launcher), WindowRegistry::State::Visible);

@@ -199,9 +199,15 @@ void TestProgram::strangersOnTheSocketAreRefused()
             return QByteArray("no connection");
         s.write(bytes);
         s.waitForBytesWritten(2000);
+        // The server answers on this thread's event loop: let it run while the reply comes.
         QByteArray reply;
-        while (s.state() == QLocalSocket::ConnectedState && s.waitForReadyRead(500))
+        QDeadlineTimer deadline(2000);
+        while (s.state() == QLocalSocket::ConnectedState && !deadline.hasExpired() &&
+               !reply.endsWith('\n')) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            s.waitForReadyRead(10);
             reply += s.readAll();
+        }
         return reply + s.readAll();
     };
     // A request that never ends is cut off; nothing is asked.

@@ -2,17 +2,22 @@
 
 #include "contentsteps.h"
 #include "datadbwriter.h"
+#include "examplecolons.h"
 #include "explanationtiers.h"
 #include "kangxi.h"
 #include "manifest.h"
 #include "ownentries.h"
+#include "reviewedlists.h"
 #include "settings.h"
+#include "tablesources.h"
 #include "textnormalise.h"
 #include "wordreadingsources.h"
+#include "wordrepairs.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -42,11 +47,53 @@ bool loadContentSources(const BuildContext &context, ContentSources *sources, QS
                         &sources->ownEntries, error) ||
         !loadOwnEntries(QStringLiteral(YANLAN_BUILDDATA_DATA "/own_senses.txt"),
                         &sources->ownSenses, error) ||
-        !loadKangxi(context.sources, &sources->kangxi, error))
+        !loadKangxi(context.sources, &sources->kangxi, error) ||
+        !loadSenseOrders(&sources->senseOrders, error) ||
+        !loadHeadwordFixes(&sources->headwordFixes, error))
         return false;
     if (!readJsonArray(context, QStringLiteral("netnr-zidian/word.json.xz"),
                        &sources->characterRecords, error))
         return false;
+    QList<QStringList> rows;
+    if (!readReviewed(QStringLiteral("section_readings.txt"), &rows, error))
+        return false;
+    for (const QStringList &row : std::as_const(rows)) {
+        const QList<uint> c = row.value(0).toUcs4();
+        if (row.size() < 4 || c.size() != 1 || row.at(1).isEmpty() || row.at(2).isEmpty() ||
+            row.at(3).trimmed().isEmpty()) {
+            *error = QStringLiteral("section_readings.txt: not character, source reading, reading "
+                                    "and reason: %1")
+                         .arg(row.join(u'\t'));
+            return false;
+        }
+        sources->sectionReadings[c.first()].insert(row.at(1), row.at(2));
+    }
+    rows.clear();
+    if (!readReviewed(QStringLiteral("detail_rewrites.txt"), &rows, error))
+        return false;
+    for (const QStringList &row : std::as_const(rows)) {
+        const QList<uint> c = row.value(0).toUcs4();
+        if (row.size() < 4 || c.size() != 1 || row.at(1).isEmpty() || row.at(2).isEmpty() ||
+            row.at(3).trimmed().isEmpty()) {
+            *error = QStringLiteral("detail_rewrites.txt: not character, start, sense and reason: %1")
+                         .arg(row.join(u'\t'));
+            return false;
+        }
+        sources->detailRewrites[c.first()].append(
+            {row.at(1), row.at(2) == QLatin1String("-") ? QString() : row.at(2)});
+    }
+    QJsonDocument words;
+    if (!readJsonSource(context.sources.inNpm(QStringLiteral("@pinyin-pro/data/json/complete.json")),
+                        &words, error))
+        return false;
+    const QJsonObject wordObject = words.object();
+    sources->wordFrequency.reserve(wordObject.size());
+    for (auto it = wordObject.begin(); it != wordObject.end(); ++it) {
+        // "银行": ["yín háng", 7.684e-9]
+        const double f = it.value().toArray().at(1).toDouble();
+        if (f > 0)
+            sources->wordFrequency.insert(it.key(), f);
+    }
     const QString relative = QStringLiteral("chinese-data-chinese-data/word.json");
     QJsonDocument doc;
     if (!readJsonSource(context.sources.inDictdata(relative), &doc, error))
@@ -88,7 +135,8 @@ QString residueReport(const ResidueCounts &a, const ResidueCounts &b)
     return QStringLiteral("residue: removed %1 garbled runs, %2 stray symbols, %3 unpaired "
                           "brackets, %4 English tags, %5 dangling dashes, %6 empty sense numbers, "
                           "%7 bare sense numbers; repaired %8 stray symbols, %9 lost headings, %10 "
-                          "broken lines; %11 example separators written as ｜")
+                          "broken lines; %11 example separators written as ｜; %12 opening quotation "
+                          "marks put back")
         .arg(b.garbled - a.garbled)
         .arg(b.strayRemoved - a.strayRemoved)
         .arg(b.brackets - a.brackets)
@@ -99,7 +147,31 @@ QString residueReport(const ResidueCounts &a, const ResidueCounts &b)
         .arg(b.strayRepaired - a.strayRepaired)
         .arg(b.headingsRestored - a.headingsRestored)
         .arg(b.brokenLines - a.brokenLines)
-        .arg(b.separators - a.separators);
+        .arg(b.separators - a.separators)
+        .arg(b.quotesRestored - a.quotesRestored);
+}
+
+QString wordRepairReport(const WordRepairCounts &r)
+{
+    return QStringLiteral(
+               "word texts: %1 characters read back from runs shifted by a lost byte, %2 "
+               "sentences or examples with a garbled run left out, %3 garbled records replaced by "
+               "the other source's text; lost characters: %4 restored from another text of the "
+               "word, %5 written □; %6 question marks written ？; %7 formulas and abbreviations "
+               "given their capitals; %8 senses run together put on lines of their own; %9 page "
+               "references left out; %10 senses that only point at their own word left out; %11 "
+               "separators │ written ｜")
+        .arg(r.realigned)
+        .arg(r.garbledDropped)
+        .arg(r.garbledReplaced)
+        .arg(r.lostRestored)
+        .arg(r.lostMarked)
+        .arg(r.questionMarks)
+        .arg(r.capitals)
+        .arg(r.sensesSplit)
+        .arg(r.pageReferences)
+        .arg(r.selfSenses)
+        .arg(r.separators);
 }
 
 } // namespace
@@ -128,17 +200,20 @@ bool buildDatabase(const BuildContext &context, const TableSet &tables, QString 
         report << table << ": " << residueReport(before, residueCounts()) << "\n";
         before = residueCounts();
     };
-    if (!buildZi(context, tables, sources, writer, &order, error))
+    ExampleColons colons(&sources.wordFrequency);
+    if (!buildZi(context, tables, sources, colons, writer, &order, error))
         return false;
     reportResidue("zi");
-    if (!loadIdioms(context, &idioms, error))
+    WordRepairCounts wordRepairs;
+    if (!loadIdioms(context, sources, &idioms, &wordRepairs, error))
         return false;
     reportResidue("cy");
     WordReadings readings = annotationReadings(tables);
-    if (!loadWordReadings(context, idioms, &readings, error) ||
-        !buildCi(context, sources, order, idioms, readings, writer, error))
+    if (!loadWordReadings(context, sources, idioms, &readings, error) ||
+        !buildCi(context, sources, order, idioms, readings, &wordRepairs, colons, writer, error))
         return false;
     reportResidue("ci");
+    report << wordRepairReport(wordRepairs) << "\n";
     if (!buildCy(context, order, idioms, readings, writer, error) ||
         !buildBs(context, writer, error))
         return false;

@@ -6,8 +6,10 @@
 #include "datadbwriter.h"
 #include "wordentry.h"
 #include "wordreadings.h"
+#include "wordrepairs.h"
 
 #include <QJsonObject>
+#include <QSet>
 
 #include <algorithm>
 
@@ -23,20 +25,50 @@ QString sourceField(const QJsonObject &record, const char *name)
 
 } // namespace
 
-bool loadIdioms(const BuildContext &context, QList<Idiom> *idioms, QString *error)
+bool loadIdioms(const BuildContext &context, const ContentSources &sources, QList<Idiom> *idioms,
+                WordRepairCounts *repairs, QString *error)
 {
     QJsonArray array;
     if (!readJsonArray(context, QStringLiteral("netnr-zidian/idiom.json.xz"), &array, error))
         return false;
-    for (const QJsonValue &value : array) {
+    QSet<QString> names;
+    for (const QJsonValue &value : std::as_const(array))
+        names.insert(sourceField(value.toObject(), "word"));
+    // Headwords the source writes wrong (data/idiom_headwords.txt): the right form takes the
+    // record, or where the source has that form too, the wrong one goes.
+    QStringList fixed;
+    QStringList dropped;
+    QStringList unused = sources.headwordFixes.keys();
+    for (const QJsonValue &value : std::as_const(array)) {
         const QJsonObject record = value.toObject();
         Idiom idiom;
         idiom.name = sourceField(record, "word");
+        if (const auto fix = sources.headwordFixes.constFind(idiom.name);
+            fix != sources.headwordFixes.constEnd()) {
+            unused.removeOne(idiom.name);
+            if (names.contains(*fix)) {
+                dropped << idiom.name + QStringLiteral("→") + *fix;
+                continue;
+            }
+            fixed << idiom.name + QStringLiteral("→") + *fix;
+            idiom.name = *fix;
+        }
         idiom.text = idiomText(sourceField(record, "explanation"),
                                sourceField(record, "derivation"), sourceField(record, "example"));
+        idiom.text = markLostCharacters(repairWordText(idiom.text, QString(), repairs), {}, repairs);
         idiom.reading = sourceField(record, "pinyin");
         if (!idiom.name.isEmpty())
             idioms->append(idiom);
+    }
+    *context.report << "cy: " << fixed.size() << " headwords corrected ("
+                    << fixed.join(QStringLiteral(" ")) << "), " << dropped.size()
+                    << " records of a wrong headword left out beside the right one ("
+                    << dropped.join(QStringLiteral(" ")) << ")\n";
+    if (!unused.isEmpty()) {
+        unused.sort();
+        *error = QStringLiteral("idiom_headwords.txt: not idioms of the source: ") +
+                 unused.join(QStringLiteral(" "));
+        return false;
     }
     return true;
 }

@@ -17,8 +17,11 @@
 #include "contentsteps.h"
 #include "datadbwriter.h"
 #include "detailedlayer.h"
+#include "examplecolons.h"
 #include "explanationtiers.h"
+#include "mainreading.h"
 #include "pinyinorder.h"
+#include "variants.h"
 #include "zientry.h"
 
 #include <QFile>
@@ -61,6 +64,21 @@ QStringList unihanReadings(const Unihan &unihan, char32_t c)
         }
     }
     return readings;
+}
+
+// The syllables (without tone) that any source reads the character with.
+QSet<QString> knownSyllables(char32_t c, const ContentSources &sources)
+{
+    QSet<QString> out;
+    QStringList readings = unihanReadings(sources.unihan, c) + sources.readings.value(c);
+    for (const QString &field : MainReadings::unihanFields())
+        readings += unihanReadingList(field, sources.unihan.value(c, field));
+    for (const QString &r : std::as_const(readings)) {
+        const ReadingKey key = readingKey(plainPinyin(r));
+        if (key.isValid())
+            out.insert(key.syllable);
+    }
+    return out;
 }
 
 QStringList plainReadings(char32_t c, const ContentSources &sources)
@@ -124,6 +142,10 @@ struct ZiReport {
     int crossReferences = 0;
     int ownReplacing = 0; // own entries in place of a modern record that says nothing
     TierCounts tiers;     // the characters without a modern explanation, by tier
+    int unknownReadings = 0; // sections read as no source reads the character: another's text
+    int reviewedReadings = 0; // section headings given their reviewed reading
+    int midQuotations = 0;    // sections that start in the middle of a quotation, dropped
+    int rewrittenSenses = 0;  // detailed senses in our own words (data/detail_rewrites.txt)
 };
 
 // The records of one character from its source records: the sections of the main reading first,
@@ -131,8 +153,24 @@ struct ZiReport {
 // have no section, then the detailed layer. The detailed layer comes from the complete text the
 // records share ("more"), else from the detailed part of the explanation.
 QStringList recordsOf(QChar c, const QList<QJsonObject> &records, const ReadingKey &main,
-                      const QString &ownSenses, ZiReport *report)
+                      const QString &ownSenses, const QSet<QString> &known,
+                      const QHash<QString, QString> &sectionReadings,
+                      const QList<QPair<QString, QString>> &rewrites, ZiReport *report)
 {
+    // A section read as no source reads the character is another character's text that the
+    // scraper filed here (辦 "bú⒈车伏兔"); with none known, every section stays.
+    auto foreign = [&](const ReadingKey &key) {
+        return !known.isEmpty() && key.isValid() && !known.contains(key.syllable);
+    };
+    // A reviewed reading for a section the source heads wrongly (们 mén for the suffix men).
+    auto corrected = [&](ReadingSection section) {
+        const QString reading = sectionReadings.value(section.reading);
+        if (!reading.isEmpty()) {
+            section.reading = reading;
+            ++report->reviewedReadings;
+        }
+        return section;
+    };
     QStringList first;
     QStringList others;
     QStringList details;
@@ -142,9 +180,28 @@ QStringList recordsOf(QChar c, const QList<QJsonObject> &records, const ReadingK
     auto isMain = [&](const ReadingKey &key) {
         return key.syllable == main.syllable && key.tone == main.tone;
     };
-    const DetailedLayer layer = parseDetailedLayer(
+    DetailedLayer layer = parseDetailedLayer(
         c,
         records.isEmpty() ? QString() : records.first().value(QStringLiteral("more")).toString());
+    // Senses that read as translated from English, in our own words (data/detail_rewrites.txt).
+    for (DetailedBlock &block : layer.blocks) {
+        for (auto item = block.items.begin(); item != block.items.end();) {
+            auto rewrite = std::find_if(rewrites.cbegin(), rewrites.cend(), [&](const auto &r) {
+                return !item->isEmpty() && item->first().startsWith(r.first);
+            });
+            if (rewrite == rewrites.cend()) {
+                ++item;
+                continue;
+            }
+            ++report->rewrittenSenses;
+            if (rewrite->second.isEmpty()) {
+                item = block.items.erase(item);
+                continue;
+            }
+            item->first() = rewrite->second;
+            ++item;
+        }
+    }
     DetailedRecordCounts counts;
     const QString detailed = detailedRecordText(c, layer.blocks, &counts);
     for (const QJsonObject &record : records) {
@@ -152,13 +209,22 @@ QStringList recordsOf(QChar c, const QList<QJsonObject> &records, const ReadingK
             splitCharacterSource(c, record.value(QStringLiteral("explanation")).toString(),
                                  record.value(QStringLiteral("pinyin")).toString());
         report->foreignSections += source.foreignSections;
-        for (const ReadingSection &section : source.sections) {
-            const QString text = sectionRecordText(section, layer.words);
+        for (const ReadingSection &sourceSection : source.sections) {
+            const ReadingSection section = corrected(sourceSection);
+            const ReadingKey key = readingKey(section.reading);
+            if (foreign(key)) {
+                ++report->unknownReadings;
+                continue;
+            }
+            const QString text = sectionRecordText(section, layer.words, layer.wordTexts);
             if (text.isEmpty()) {
                 ++report->emptySections;
                 continue;
             }
-            const ReadingKey key = readingKey(section.reading);
+            if (startsMidQuotation(section.body) && source.sections.size() > 1) {
+                ++report->midQuotations;
+                continue;
+            }
             explained << key;
             // A modern section writes its examples with "～"; one without any is a classical
             // dictionary's text, which the basic explanation goes before.
@@ -186,12 +252,23 @@ QStringList recordsOf(QChar c, const QList<QJsonObject> &records, const ReadingK
             return k.syllable == key.syllable && k.tone == key.tone;
         });
     };
-    for (const ReadingSection &section : layer.basic) {
+    for (const ReadingSection &basicSection : layer.basic) {
+        const ReadingSection section = corrected(basicSection);
         const ReadingKey key = readingKey(section.reading);
+        if (foreign(key)) {
+            ++report->unknownReadings;
+            continue;
+        }
         const bool known = among(explained, key);
+        // A basic explanation cut at its start ("提 dǐ 投掷…～秦王”") goes where the reading has
+        // a record of its own.
+        if (known && startsMidQuotation(section.body)) {
+            ++report->midQuotations;
+            continue;
+        }
         if (known && among(modernStyle, key))
             continue;
-        const QString text = sectionRecordText(section, layer.words);
+        const QString text = sectionRecordText(section, layer.words, layer.wordTexts);
         if (text.isEmpty() || (known && !text.contains(QChar(0xff5e))))
             continue;
         if (known) {
@@ -214,8 +291,22 @@ QStringList recordsOf(QChar c, const QList<QJsonObject> &records, const ReadingK
     report->glosses += layer.glosses;
     report->wordListEntries += int(layer.words.size());
     if (!ownSenses.isEmpty() && !(first + others + details).isEmpty()) {
-        others << ownSenses;
+        // Senses of the main reading open the entry where the source has none of that reading
+        // (当 dāng); others follow the source's.
+        const ReadingSection head = splitCharacterSource(c, ownSenses, QString()).sections.value(0);
+        (isMain(readingKey(head.reading)) && first.isEmpty() ? first : others) << ownSenses;
         ++report->ownSenses;
+    }
+    if (first.isEmpty()) {
+        // No section of the main reading: one of its syllable in another tone opens the entry
+        // (the source reads 侒 ǎn, the standard ān).
+        for (qsizetype i = 0; i < others.size(); ++i) {
+            const ReadingSection head = splitCharacterSource(c, others[i], QString()).sections.value(0);
+            if (readingKey(head.reading).syllable == main.syllable) {
+                first << others.takeAt(i);
+                break;
+            }
+        }
     }
     QStringList texts = first + others + details;
     if (texts.isEmpty() && !crossReference.isEmpty()) {
@@ -316,7 +407,7 @@ QHash<char32_t, int> indexedCharacters(const TableSet &tables, const Unihan &uni
 }
 
 bool buildZi(const BuildContext &context, const TableSet &tables, const ContentSources &sources,
-             DataDbWriter &writer, CharacterOrder *order, QString *error)
+             ExampleColons &colons, DataDbWriter &writer, CharacterOrder *order, QString *error)
 {
     ZiReport report;
     QHash<char16_t, QList<QJsonObject>> byCharacter;
@@ -361,8 +452,9 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
             indexed.value(u, firstNumber(sources.unihan.value(u, QStringLiteral("kTotalStrokes"))));
         if (e.strokes == 0 && !records.isEmpty())
             e.strokes = records.first().value(QStringLiteral("strokes")).toString().toInt();
-        e.texts =
-            recordsOf(e.character, records, e.mainReading, sources.ownSenses.value(u), &report);
+        e.texts = recordsOf(e.character, records, e.mainReading, sources.ownSenses.value(u),
+                            knownSyllables(u, sources), sources.sectionReadings.value(u),
+                            sources.detailRewrites.value(u), &report);
         e.chinese = !e.texts.isEmpty();
         entries << e;
     }
@@ -378,6 +470,26 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
         return a.character < b.character;
     });
 
+    // The forms in the headings' brackets are variants Unihan knows, the traditional form of a
+    // simplified character among them (门（門）, not the source's 门（閠）),
+    // and the colons put back, before a variant form takes over the text of its modern character.
+    HeadingForms headingCounts;
+    for (CharacterEntry &e : entries) {
+        for (QString &text : e.texts)
+            text = withHeadingForms(e.character, text, sources.unihan, &headingCounts);
+    }
+    // The colon between a gloss and its first example, learnt from the whole table first.
+    for (const CharacterEntry &e : std::as_const(entries)) {
+        for (const QString &text : e.texts)
+            colons.learn(QString(e.character), text);
+    }
+    colons.train();
+    for (CharacterEntry &e : entries) {
+        for (QString &text : e.texts)
+            text = colons.restore(QString(e.character), text);
+    }
+    // Then the characters without a modern text of their own: a variant form takes over the
+    // text of its modern character as it now reads.
     const QSet<char32_t> ownUnused = explainTheRest(sources, &entries, &report);
     if (!context.ziTextPath.isEmpty() && !writeRecordsText(context.ziTextPath, entries, error))
         return false;
@@ -424,7 +536,18 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
         << report.wordListEntries << " word-list entries; " << report.basicSections
         << " readings explained by the basic explanation where the modern text has none and "
         << report.basicBeforeClassical << " before a section in classical style; "
-        << report.ownSenses << " characters given our own modern senses\n";
+        << report.ownSenses << " characters given our own modern senses\n"
+        << "zi: dropped " << report.unknownReadings
+        << " sections read as no source reads their character (another character's text); "
+        << report.reviewedReadings << " section headings given a reviewed reading; "
+        << report.midQuotations << " sections that start in the middle of a quotation; "
+        << report.rewrittenSenses
+        << " detailed senses that read as translated from English put in our own words\n"
+        << "zi: forms beside the headwords: dropped " << headingCounts.dropped
+        << " that are no variant Unihan knows; the traditional forms put in " << headingCounts.added
+        << " headings of simplified characters\n"
+        << "zi: colons before the first example put back in " << colons.restored()
+        << " senses; left out in " << colons.undecided() << " where the gloss's end is unclear\n";
     if (!ownUnused.isEmpty()) {
         QString unused;
         for (const char32_t c : std::as_const(ownUnused))

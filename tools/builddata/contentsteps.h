@@ -12,7 +12,9 @@
 #include <QStringList>
 
 class DataDbWriter;
+class ExampleColons;
 class WordReadings;
+struct WordRepairCounts;
 
 // What the steps that write data.db read besides their own source files.
 struct ContentSources {
@@ -38,6 +40,19 @@ struct ContentSources {
     // Our own short modern senses of common characters whose modern text lacks them
     // (data/own_senses.txt), added as a record after the modern sections; same format.
     QHash<char32_t, QString> ownSenses;
+    // The reviewed mends of the word and idiom tables (data/word_order.txt,
+    // data/idiom_headwords.txt; reviewedlists.h).
+    QHash<QString, QList<int>> senseOrders;
+    QHash<QString, QString> headwordFixes;
+    // Reviewed readings of source sections that the source heads wrongly
+    // (data/section_readings.txt): character -> the source's reading -> the right one.
+    QHash<char32_t, QHash<QString, QString>> sectionReadings;
+    // Reviewed senses of the detailed explanations (data/detail_rewrites.txt): character -> the
+    // sense's start in the source -> our sense, empty to drop it.
+    QHash<char32_t, QList<QPair<QString, QString>>> detailRewrites;
+    // How often each word of the annotation's word list occurs (@pinyin-pro/data), for telling
+    // where a gloss ends and its example begins.
+    QHash<QString, double> wordFrequency;
 };
 
 bool loadContentSources(const BuildContext &context, ContentSources *sources, QString *error);
@@ -64,13 +79,19 @@ struct Idiom {
     QString reading; // as the idiom source writes it
 };
 
-bool loadIdioms(const BuildContext &context, QList<Idiom> *idioms, QString *error);
+// Idioms whose headword data/idiom_headwords.txt corrects are stored under the right form; every
+// text gets the repairs of wordrepairs.h.
+bool loadIdioms(const BuildContext &context, const ContentSources &sources, QList<Idiom> *idioms,
+                WordRepairCounts *repairs, QString *error);
 
+// buildZi teaches colons the glosses and examples of the character table; buildCi then puts
+// back the colons of the word table with what it learnt.
 bool buildZi(const BuildContext &context, const TableSet &tables, const ContentSources &sources,
-             DataDbWriter &writer, CharacterOrder *order, QString *error);
+             ExampleColons &colons, DataDbWriter &writer, CharacterOrder *order, QString *error);
 bool buildCi(const BuildContext &context, const ContentSources &sources,
              const CharacterOrder &order, const QList<Idiom> &idioms, const WordReadings &readings,
-             DataDbWriter &writer, QString *error);
+             WordRepairCounts *repairs, ExampleColons &colons, DataDbWriter &writer,
+             QString *error);
 bool buildCy(const BuildContext &context, const CharacterOrder &order, const QList<Idiom> &idioms,
              const WordReadings &readings, DataDbWriter &writer, QString *error);
 bool buildBs(const BuildContext &context, DataDbWriter &writer, QString *error);

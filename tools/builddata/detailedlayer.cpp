@@ -100,8 +100,11 @@ Head readHead(QChar character, const QStringList &lines, int i)
         pinyinLine(lines[at + 2]).isPinyin) {
         forms = lines[at + 1];
         at += 2;
-    } else if (isOwn && at + 1 < lines.size() && isFormsLine(lines[at]) &&
-               lines[at].startsWith(QChar(0xff08)) && pinyinLine(lines[at + 1]).isPinyin) {
+    } else if (isOwn && at + 1 < lines.size() && lines[at].startsWith(QChar(0xff08)) &&
+               lines[at].endsWith(QChar(0xff09)) &&
+               (isFormsLine(lines[at]) || pinyinLine(lines[at + 1]).zhuyin) &&
+               pinyinLine(lines[at + 1]).isPinyin) {
+        // "（電）", or the forms of each sense before a basic explanation: "（①～⑤臺，⑥檯）"
         forms = lines[at];
         at += 1;
     }
@@ -127,12 +130,20 @@ bool isTrailer(const QString &line)
            !hasHan(line);
 }
 
+// "郑码zsj，u53f0，gbkcca8", "笔画数5，部首口，…": the lines that close a basic explanation.
+bool isInputCodeLine(const QString &line)
+{
+    return line.startsWith(QStringLiteral("郑码")) || line.startsWith(QStringLiteral("笔画数"));
+}
+
 // "指女子貌美 [beautiful]" -> "指女子貌美": English in square brackets goes; "[方]" stays.
 QString dropGlosses(const QString &line, int *dropped)
 {
     // An English gloss opens with a Latin letter or a bracket: "[beautiful]", "[(electric)torch]",
     // "[used after a verb as a complement with得”or不”]"; "[方]" and "[口]" stay.
-    static const QRegularExpression gloss(QStringLiteral("\\s*\\[[(A-Za-z][^\\]]*\\]"));
+    // "[-ic,-ve…]", "[1/3 centimetre]", "[法calorie]", "［song (as a type of …)］" go too.
+    static const QRegularExpression gloss(
+        QStringLiteral("\\s*(?:\\[[(A-Za-z\\-][^\\]]*\\]|[\\[［][^\\]］]*[A-Za-z]{2,}[^\\]］]*[\\]］])"));
     QString out = line;
     const qsizetype before = out.size();
     out.replace(gloss, QString());
@@ -140,6 +151,17 @@ QString dropGlosses(const QString &line, int *dropped)
         ++*dropped;
     static const QRegularExpression leadingColon(QStringLiteral("^[∶:：]\\s*"));
     out.replace(leadingColon, QString());
+    // The words the translation put in brackets read as an aside: "加入[一群人] 中" ->
+    // "加入（一群人）中"; a label before its sense keeps its shape ("[口]：捆住").
+    static const QRegularExpression aside(QStringLiteral("\\s*\\[([^\\]\\[]+)\\]\\s*"));
+    for (QRegularExpressionMatch m = aside.match(out); m.hasMatch();
+         m = aside.match(out, m.capturedStart() + 1)) {
+        const QChar next = m.capturedEnd() < out.size() ? out[m.capturedEnd()] : QChar();
+        if (m.captured(1).size() == 1 && QStringView(u"∶:：").contains(next))
+            continue;
+        out.replace(m.capturedStart(), m.capturedLength(),
+                    QChar(0xff08) + m.captured(1) + QChar(0xff09));
+    }
     return out.trimmed();
 }
 
@@ -198,6 +220,7 @@ DetailedLayer parseDetailedLayer(QChar character, const QString &more)
     DetailedBlock *block = nullptr;
     ReadingSection *basic = nullptr;
     int basicNumber = 0;
+    QString word; // the word of the word list being read
     for (int i = 1; i < lines.size(); ++i) { // the first line is the head of the whole text
         const QString &line = lines[i];
         Head h = readHead(character, lines, i);
@@ -223,13 +246,16 @@ DetailedLayer parseDetailedLayer(QChar character, const QString &more)
                 in = In::Block;
             } else {
                 layer.words << lines[i - h.length + 1];
+                word = lines[i - h.length + 1];
                 in = In::Word;
             }
             continue;
         }
         switch (in) {
         case In::Nothing:
+            break;
         case In::Word:
+            layer.wordTexts[word] += line + QLatin1Char(' ');
             break;
         case In::Basic:
             if (isItemNumber(line)) {
@@ -246,6 +272,10 @@ DetailedLayer parseDetailedLayer(QChar character, const QString &more)
             }
             break;
         case In::Block:
+            if (isInputCodeLine(line)) {
+                in = In::Nothing; // the basic explanation's closing lines, its heading lost
+                break;
+            }
             if (block->items.isEmpty() && block->partOfSpeech.isEmpty() &&
                 line.startsWith(QChar(0x3008)) && line.endsWith(QChar(0x3009))) {
                 block->partOfSpeech = line;

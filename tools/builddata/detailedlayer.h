@@ -2,6 +2,7 @@
 
 #include "zientry.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,7 @@ struct DetailedLayer {
     QList<DetailedBlock> blocks; // the detailed explanation, in the source's order
     QList<ReadingSection> basic; // the basic explanation, one section per reading
     QStringList words;           // the word list's headwords
+    QHash<QString, QString> wordTexts; // a headword -> the lines of its explanation, joined
     int glosses = 0;             // English glosses dropped
 };
 

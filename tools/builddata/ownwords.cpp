@@ -43,9 +43,11 @@ bool parseOwnWords(const QString &text, const QString &name, QList<OwnWord> *wor
             problem(QStringLiteral("%1 has no reason on a comment line above it").arg(word));
         if (!reading.match(fields.at(1)).hasMatch())
             problem(QStringLiteral("\"%1\" is not a toned pinyin reading").arg(fields.at(1)));
-        if (seen.contains(word))
-            problem(QStringLiteral("%1 is given twice").arg(word));
-        seen.insert(word);
+        // A word may have a record for each of its readings, as 东西 dōngxī and dōngxi.
+        const QString key = word + u'\t' + fields.at(1);
+        if (seen.contains(key))
+            problem(QStringLiteral("%1 is given twice with the reading %2").arg(word, fields.at(1)));
+        seen.insert(key);
         QStringList senses;
         for (qsizetype f = 2; f < fields.size(); ++f) {
             const QString sense = fields.at(f).trimmed();

@@ -15,6 +15,13 @@
 // without blanks; then one field per sense, each "explanation：example｜example" or the
 // explanation alone. The stored text is the sense alone, or "1.…" "2.…" one a line (CR LF), as
 // the word table writes numbered senses. Blank lines and lines starting with "#" are comments.
+// A word read two ways with two meanings has a line for each reading, each a record of its own,
+// the commoner first:
+//
+//   # 东西: east and west, and the everyday "thing".
+//   东西<TAB>dōngxi<TAB>泛指各种具体或抽象的事物：买～｜他写的～很有意思。
+//   # 东西: east and west, and the everyday "thing".
+//   东西<TAB>dōngxī<TAB>东边和西边：～长安街｜这座城～三里。
 struct OwnWord {
     QString word;
     QString reading;

@@ -15,6 +15,7 @@ struct ResidueCounts {
     int headingsRestored = 0;
     int bareNumbers = 0; // numbers of a sense whose heading is lost, left out
     int brokenLines = 0; // lines broken inside a sentence or a word, joined
+    int quotesRestored = 0; // opening quotation marks put back before a lone ”
 };
 ResidueCounts &residueCounts();
 

@@ -10,6 +10,10 @@
 // form it is filed under, so that the character window's radical strokes (total less residual)
 // are that form's. A few headers and groups the sources do not settle are named in
 // data/radicals.txt with their reasons. The stages are in radicalstages.h.
+//
+// The strokes outside the radical are counted against the form of the radical the character
+// contains (脸 月 4+7, 现 王 4+4, 鳩 鳥 11+2), and each header form that is a character of its own
+// stands in its group at 0 ("女部○(0)女(2)奴…"), so that it shows itself as its radical.
 
 #include "radicalstages.h"
 #include "tablebuilders.h"
@@ -30,12 +34,14 @@ bool buildRadicalTables(const BuildContext &context, const TableSources &sources
     const QHash<QString, QString> crossReference = indexCrossReferences();
     RadicalLayout layout = makeRadicalGroups(sources, reviewed, crossReference);
     FilingReport filing;
-    fileCharacters(sources, crossReference, &layout, &filing);
+    fileCharacters(sources, crossReference, reviewed, &layout, &filing);
     chooseVariants(sources, crossReference, &layout);
+    addRadicalCharacters(sources, &layout, &filing);
     countResidualStrokes(sources, &layout, &filing);
     int extraMembers = 0;
     if (!addExtraGroups(sources, reviewed, &layout, &extraMembers, error))
         return false;
+    listHeadsAtZero(sources, &layout, &filing);
 
     QStringList needed; // every form the index looks up
     for (const RadicalStrokeGroup &g : radicalIndexGroups()) {
@@ -70,5 +76,12 @@ bool buildRadicalTables(const BuildContext &context, const TableSources &sources
          "radical ("
       << filing.movedExamples.trimmed() << "); left out " << filing.radicalForms
       << " radical forms and " << filing.unfiled << " characters without a radical\n";
+    r << "  116+117+118 forms: " << filing.contained
+      << " characters counted against the form of their radical they contain, "
+      << filing.movedToForm << " of them filed under that form's own group (脸 under 月); "
+      << filing.furtherForms << " forms joined a header (鳥部鸟部), "
+      << filing.radicalCharacters << " of them or beside them radicals' own characters (辵 长); "
+      << filing.headsAtZero
+      << " header forms listed at 0 in their own group\n";
     return true;
 }

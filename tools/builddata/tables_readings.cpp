@@ -149,7 +149,7 @@ bool buildReadingTables(const BuildContext &context, const TableSources &sources
     });
     // Our own readings of words the sources lack or read wrong stand first, so that they count.
     QList<QStringList> rows;
-    if (!readReviewed(QStringLiteral("word_readings.txt"), &rows, error))
+    if (!readReviewed(QStringLiteral("annotation_words.txt"), &rows, error))
         return false;
     QList<ReadWord> own;
     for (const QStringList &row : std::as_const(rows)) {
@@ -158,7 +158,7 @@ bool buildReadingTables(const BuildContext &context, const TableSources &sources
             !main.contains(row.at(0).at(0).unicode()) ||
             !main.contains(row.at(0).at(1).unicode()) || syllables.at(0).size() > longestReading ||
             syllables.at(1).size() > longestReading) {
-            *error = QStringLiteral("word_readings.txt: bad entry %1").arg(row.join(u'\t'));
+            *error = QStringLiteral("annotation_words.txt: bad entry %1").arg(row.join(u'\t'));
             return false;
         }
         own.append({row.at(0), syllables, 0});

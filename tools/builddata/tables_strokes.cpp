@@ -12,44 +12,13 @@
 
 #include <algorithm>
 
-namespace
-{
-
-// Stroke orders of the stroke input dictionary: h s p n z for 横 竖 撇 点 折.
-bool loadStrokeOrders(const BuildContext &context, QMap<char16_t, QString> *orders, QString *error)
-{
-    QList<RimeEntry> entries;
-    if (!readRimeDictionary(context.sources.inRime(QStringLiteral("stroke.dict.yaml")), &entries,
-                            error))
-        return false;
-    static const QString letters = QStringLiteral("hspnz");
-    for (const RimeEntry &e : entries) {
-        if (e.text.size() != 1 || !isBmpIdeograph(e.text.at(0).unicode()))
-            continue;
-        QString digits;
-        for (const QChar l : e.code) {
-            const qsizetype d = letters.indexOf(l);
-            if (d < 0) {
-                digits.clear();
-                break;
-            }
-            digits += QChar(char16_t(u'1' + d));
-        }
-        // A character with several orders lists the mainland one last.
-        if (!digits.isEmpty())
-            orders->insert(e.text.at(0).unicode(), digits);
-    }
-    return true;
-}
-
-} // namespace
-
 bool buildStrokeTables(const BuildContext &context, const TableSources &sources, TableSet *tables,
                        QString *error)
 {
+    // A character with several orders lists the mainland one last.
     QMap<char16_t, QString> orders;
-    if (!loadStrokeOrders(context, &orders, error))
-        return false;
+    for (auto it = sources.strokeOrders.cbegin(); it != sources.strokeOrders.cend(); ++it)
+        orders.insert(it.key(), it.value().last());
 
     QMap<int, QList<char16_t>> byCount;
     for (const char16_t c : sources.characters)

@@ -206,6 +206,42 @@ bool loadWordFrequencies(const SourcePaths &paths, TableSources *s, QString *err
     return true;
 }
 
+// The stroke input dictionary: "好<TAB>znhzsh" with h s p n z for 横 竖 撇 点 折.
+bool loadStrokeOrders(const SourcePaths &paths, TableSources *s, QString *error)
+{
+    QByteArray content;
+    const QString path = paths.inRime(QStringLiteral("stroke.dict.yaml"));
+    if (!readSource(path, &content, error))
+        return false;
+    // A YAML header ends with a line "..."; the entries follow, one a line.
+    const qsizetype body = content.indexOf("\n...\n");
+    if (body < 0) {
+        *error = QStringLiteral("%1: no dictionary header").arg(path);
+        return false;
+    }
+    static const QByteArray letters = "hspnz";
+    for (const QByteArray &line : content.mid(body + 5).split('\n')) {
+        const QList<QByteArray> f = line.split('\t');
+        if (f.size() < 2)
+            continue;
+        const QString text = QString::fromUtf8(f.at(0));
+        if (text.size() != 1 || !isBmpIdeograph(text.at(0).unicode()))
+            continue;
+        QString digits;
+        for (const char l : f.at(1).trimmed()) {
+            const qsizetype d = letters.indexOf(l);
+            if (d < 0) {
+                digits.clear();
+                break;
+            }
+            digits += QChar(char16_t(u'1' + d));
+        }
+        if (!digits.isEmpty())
+            s->strokeOrders[text.at(0).unicode()].append(digits);
+    }
+    return true;
+}
+
 } // namespace
 
 bool loadTableSources(const BuildContext &context, TableSources *sources, QString *error)
@@ -214,7 +250,8 @@ bool loadTableSources(const BuildContext &context, TableSources *sources, QStrin
     MainReadings main;
     if (!loadUnihan(p, sources, error) || !loadRadicalCharacters(p, sources, error) ||
         !loadMainlandRadicals(p, sources, error) || !loadReadings(p, sources, error) ||
-        !loadWordFrequencies(p, sources, error) || !main.loadReviewed(error))
+        !loadWordFrequencies(p, sources, error) || !loadStrokeOrders(p, sources, error) ||
+        !main.loadReviewed(error))
         return false;
     for (const char16_t c : std::as_const(sources->characters)) {
         const QString r = main.of(c, sources->readingFields.value(c), sources->readings.value(c));

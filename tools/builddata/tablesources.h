@@ -30,6 +30,9 @@ struct TableSources {
     QHash<char16_t, RadicalPlace> radicalPlace;  // kRSUnicode (its first value)
     QHash<QString, char16_t> radicalCharacter;   // CJKRadicals: "9" -> 人, "120'" -> 纟
     QHash<char16_t, QString> mainlandRadical;    // the mainland radical as written: 你 -> 亻
+    // Each character's stroke orders in the stroke input dictionary, digits 1 to 5 for 横 竖 撇
+    // 捺 折, in the dictionary's order (where it gives several, the mainland one is the last).
+    QHash<char16_t, QStringList> strokeOrders;
     QHash<char16_t, QStringList> readings;       // toned, most usual first, as the source writes g
     QHash<char16_t, QStringList> unihanReadings; // Unihan's Mandarin readings, toned
     // The main reading (see mainreading.h), also of the few characters outside the ideograph

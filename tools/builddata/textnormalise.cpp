@@ -1,5 +1,7 @@
 #include "textnormalise.h"
 
+#include "quoterepair.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -118,6 +120,7 @@ QString restoreOpeningQuotes(const QString &text)
                     const QString mark = commentary ? QStringLiteral("：“") : QStringLiteral("“");
                     out.insert(j, mark);
                     i += int(mark.size());
+                    ++residueCounts().quotesRestored;
                     break;
                 }
             }
@@ -434,7 +437,7 @@ QString normalisePunctuation(const QString &text)
             out += c;
         }
     }
-    return restoreOpeningQuotes(out);
+    return restoreLostOpeningQuotes(restoreOpeningQuotes(out), &residueCounts().quotesRestored);
 }
 
 QString normaliseCharacterExplanation(const QString &text)

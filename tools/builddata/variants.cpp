@@ -1,5 +1,9 @@
 #include "variants.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 namespace
 {
 
@@ -62,4 +66,76 @@ VariantTarget findVariantTarget(char32_t c, const Unihan &unihan,
         }
     }
     return {};
+}
+
+bool isKnownVariant(char32_t c, char32_t form, const Unihan &unihan)
+{
+    auto related = [&](char32_t a, char32_t b) {
+        for (const QString &field : variantFields()) {
+            if (variantsOf(a, field, unihan).contains(b) || variantsOf(b, field, unihan).contains(a))
+                return true;
+        }
+        return false;
+    };
+    if (form == c)
+        return false;
+    if (related(c, form))
+        return true;
+    for (const char32_t t : variantsOf(c, traditional, unihan)) {
+        if (t != c && t != form && related(t, form))
+            return true;
+    }
+    return false;
+}
+
+HeadingForms headingForms(char32_t c, const QString &sourceForms, const Unihan &unihan)
+{
+    HeadingForms out;
+    QList<char32_t> kept;
+    static const QRegularExpression separators(QStringLiteral("[、，,\\s]+"));
+    for (const QString &item : sourceForms.split(separators, Qt::SkipEmptyParts)) {
+        const QList<uint> form = item.toUcs4();
+        if (form.size() == 1 && isKnownVariant(c, form.first(), unihan)) {
+            if (!kept.contains(form.first()))
+                kept.append(form.first());
+        } else {
+            ++out.dropped;
+        }
+    }
+    QList<char32_t> traditionalForms = variantsOf(c, traditional, unihan);
+    const bool simplified = !traditionalForms.isEmpty() && !traditionalForms.contains(c);
+    const bool shown = std::any_of(traditionalForms.cbegin(), traditionalForms.cend(),
+                                   [&](char32_t t) { return kept.contains(t); });
+    if (simplified && !shown) {
+        kept = traditionalForms + kept;
+        ++out.added;
+    }
+    QStringList forms;
+    for (const char32_t f : std::as_const(kept))
+        forms << QString::fromUcs4(&f, 1);
+    out.forms = forms.join(QChar(0x3001));
+    return out;
+}
+
+QString withHeadingForms(QChar c, const QString &record, const Unihan &unihan,
+                         HeadingForms *counts)
+{
+    // The character, its forms in brackets, a blank and a letter of the reading.
+    const QRegularExpression heading(QStringLiteral("(^|\r\n\r\n)") +
+                                     QRegularExpression::escape(QString(c)) +
+                                     QStringLiteral("(?:[（(]([^）)\r\n]*)[）)])?(?= [a-zA-Zāáǎàēéěèī"
+                                                    "íǐìōóǒòūúǔùǖǘǚǜüɡ·])"));
+    QString out;
+    qsizetype done = 0;
+    for (auto it = heading.globalMatch(record); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const HeadingForms forms = headingForms(c.unicode(), m.captured(2), unihan);
+        counts->dropped += forms.dropped;
+        counts->added += forms.added;
+        out += record.mid(done, m.capturedStart() - done) + m.captured(1) + c;
+        if (!forms.forms.isEmpty())
+            out += QChar(0xff08) + forms.forms + QChar(0xff09);
+        done = m.capturedEnd();
+    }
+    return out + record.mid(done);
 }

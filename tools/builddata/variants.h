@@ -35,3 +35,29 @@ QList<char32_t> variantsOf(char32_t c, const QString &field, const Unihan &uniha
 // No target when none of these is explained.
 VariantTarget findVariantTarget(char32_t c, const Unihan &unihan,
                                 const std::function<bool(char32_t)> &hasModernExplanation);
+
+// Whether Unihan knows form as a variant of c: one of c's variant fields names it or one of its
+// names c (kTraditionalVariant, kSimplifiedVariant, kSemanticVariant, kZVariant), or it is such
+// a variant of a traditional form of c (妆: 妝, and 粧 through 妝).
+bool isKnownVariant(char32_t c, char32_t form, const Unihan &unihan);
+
+// What the brackets after a headword show, made to agree with Unihan. The source's forms that
+// are known variants stay, in its order; the others go. A simplified character (one that is no
+// traditional form of itself) shows its traditional forms where none of them is left, first:
+//
+//   门 with the source's 閠      -> 門        (one dropped, one added)
+//   专 with 專、聑               -> 專、聑    (聑 is a variant of 專)
+//   车 with nothing              -> 車
+//   干 gàn with 幹               -> 幹        (干 is also its own traditional form)
+struct HeadingForms {
+    QString forms; // joined by "、", empty for no brackets
+    int dropped = 0;
+    int added = 0;
+};
+HeadingForms headingForms(char32_t c, const QString &sourceForms, const Unihan &unihan);
+
+// Each heading of a record made right: its start, and the start of every paragraph after a
+// blank line, where the character stands before its reading ("门（閠） mén…", "提 tí〈名〉…").
+// Counts are added to *counts.
+QString withHeadingForms(QChar c, const QString &record, const Unihan &unihan,
+                         HeadingForms *counts);

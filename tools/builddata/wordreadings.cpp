@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <functional>
+
 namespace
 {
 
@@ -75,7 +78,164 @@ QStringList letters(const QString &reading)
     return out;
 }
 
+// "hǎo" -> "hao3", "ɡe" -> "ge5", "lǚ" -> "lv3"; empty for what is no syllable.
+QString syllableKey(const QString &syllable)
+{
+    QString plain;
+    int tone = 5;
+    for (const QChar c : syllable.normalized(QString::NormalizationForm_D).toLower()) {
+        switch (c.unicode()) {
+        case 0x0304:
+            tone = 1;
+            continue;
+        case 0x0301:
+            tone = 2;
+            continue;
+        case 0x030c:
+            tone = 3;
+            continue;
+        case 0x0300:
+            tone = 4;
+            continue;
+        case 0x0308: // ü
+            if (plain.endsWith(u'u'))
+                plain.back() = u'v';
+            continue;
+        case 0x0302: // ê
+            continue;
+        case 0x0261: // ɡ
+            plain += u'g';
+            continue;
+        case 0x0251: // ɑ
+            plain += u'a';
+            continue;
+        default:
+            break;
+        }
+        if (c.unicode() < u'a' || c.unicode() > u'z')
+            return {};
+        plain += c;
+    }
+    return plain.isEmpty() ? QString() : plain + QString::number(tone);
+}
+
+// The syllables of a reading in the common form, one per Chinese character of the word; empty
+// when they do not match.
+QStringList syllablesOf(const QString &word, const QString &reading)
+{
+    QStringList out;
+    for (const QString &t : tokens(reading)) {
+        if (isPinyinLetter(t.at(0)))
+            out << t;
+    }
+    qsizetype han = 0;
+    for (const char32_t c : word.toUcs4())
+        han += isHan(c) ? 1 : 0;
+    return out.size() == han ? out : QStringList();
+}
+
+// The reading of the word with these syllables, in the form normalised() gives.
+QString withSyllables(const QString &word, const QStringList &syllables)
+{
+    QString out;
+    qsizetype next = 0;
+    for (const char32_t c : word.toUcs4()) {
+        if (isHan(c))
+            appendSyllable(&out, syllables.value(next++));
+        else if (!QChar::isSpace(c))
+            out += QString::fromUcs4(&c, 1);
+    }
+    return out.trimmed();
+}
+
 } // namespace
+
+void WordReadings::setCharacterReadings(const QHash<char32_t, QStringList> &readings)
+{
+    m_possible.clear();
+    QSet<QString> syllables;
+    for (auto it = readings.constBegin(); it != readings.constEnd(); ++it) {
+        QSet<QString> &keys = m_possible[it.key()];
+        for (const QString &r : it.value()) {
+            const QString key = syllableKey(r);
+            if (!key.isEmpty()) {
+                keys << key << key.chopped(1);
+                syllables << key.chopped(1);
+            }
+        }
+    }
+    m_syllables = QStringList(syllables.cbegin(), syllables.cend());
+    std::sort(m_syllables.begin(), m_syllables.end());
+}
+
+bool WordReadings::isReadingOf(char32_t c, const QString &syllable) const
+{
+    const auto it = m_possible.constFind(c);
+    if (it == m_possible.constEnd() || it->isEmpty())
+        return true;
+    if (c == U'儿' && syllable == QStringLiteral("r"))
+        return true; // the r of a word read with -r
+    const QString key = syllableKey(syllable);
+    if (key.isEmpty())
+        return false;
+    return it->contains(key) || (key.endsWith(u'5') && it->contains(key.chopped(1)));
+}
+
+QString WordReadings::impossibleCharacters(const QString &word, const QString &reading) const
+{
+    const QStringList syllables = syllablesOf(word, reading);
+    if (syllables.isEmpty())
+        return word;
+    QString out;
+    qsizetype next = 0;
+    for (const char32_t c : word.toUcs4()) {
+        if (!isHan(c))
+            continue;
+        if (!isReadingOf(c, syllables[next]))
+            out += QString::fromUcs4(&c, 1);
+        ++next;
+    }
+    return out;
+}
+
+QString WordReadings::voteBySyllable(const QString &word, const QString &chosen,
+                                     const QStringList &candidates) const
+{
+    QStringList result = syllablesOf(word, chosen);
+    if (result.isEmpty())
+        return chosen;
+    QList<QStringList> voters;
+    for (const QString &c : candidates) {
+        const QStringList s = syllablesOf(word, c);
+        if (!s.isEmpty())
+            voters << s;
+    }
+    qsizetype next = 0;
+    for (const char32_t c : word.toUcs4()) {
+        if (!isHan(c))
+            continue;
+        const qsizetype i = next++;
+        if (isReadingOf(c, result[i]))
+            continue;
+        QStringList order; // the syllables in the order of their first source
+        QHash<QString, int> votes;
+        for (const QStringList &v : std::as_const(voters)) {
+            if (!isReadingOf(c, v[i]))
+                continue;
+            if (!votes.contains(v[i]))
+                order << v[i];
+            ++votes[v[i]];
+        }
+        int best = 0;
+        for (const QString &s : std::as_const(order)) {
+            if (votes.value(s) > best) {
+                best = votes.value(s);
+                result[i] = s;
+            }
+        }
+    }
+    return withSyllables(word, result);
+}
 
 WordReadings::WordReadings(QString characterTable, QString wordTable)
     : m_characterTable(std::move(characterTable)), m_wordTable(std::move(wordTable))
@@ -113,26 +273,90 @@ QString WordReadings::normalised(const QString &word, const QString &reading)
 
 QString WordReadings::splitJoined(const QString &word, const QString &joined) const
 {
+    QString plain = joined;
+    plain.remove(u'\'').remove(QChar(0x2019)); // "gōng'ān": the mark between syllables
+    if (plain != joined)
+        return splitJoined(word, plain);
     const QStringList own = letters(joined);
     qsizetype next = 0;
     QString out;
     const QList<uint> chars = word.toUcs4();
     const QStringList guide = tokens(annotationReading(word));
     if (guide.size() != chars.size())
-        return {};
+        return splitByReadings(word, joined);
     for (qsizetype i = 0; i < chars.size(); ++i) {
         if (!isHan(chars[i]))
             return {};
         QString syllable;
         for (const QString &letter : letters(guide[i])) {
             if (next >= own.size() || own[next].at(0) != letter.at(0))
-                return {};
+                return splitByReadings(word, joined);
             syllable += own[next++];
         }
         appendSyllable(&out, ownSyllable(chars[i], syllable));
     }
     if (next != own.size())
+        return splitByReadings(word, joined);
+    return out.trimmed();
+}
+
+QString WordReadings::splitByReadings(const QString &word, const QString &joined) const
+{
+    const QStringList own = letters(joined);
+    const QList<uint> chars = word.toUcs4();
+    // The letters of every reading of each character, tones aside ("hao", "r" for 儿), then
+    // every other syllable any character is read with: a reading Unihan does not list (那末
+    // "nàme") is still cut where the letters allow it.
+    QList<QStringList> bases;
+    for (const uint c : chars) {
+        const auto it = m_possible.constFind(c);
+        if (!isHan(c) || it == m_possible.constEnd())
+            return {};
+        QStringList b;
+        for (const QString &key : *it) {
+            if (!key.back().isDigit())
+                b << key;
+        }
+        if (c == U'儿')
+            b << QStringLiteral("r");
+        for (const QString &key : std::as_const(m_syllables)) {
+            if (!b.contains(key))
+                b << key;
+        }
+        for (QString &base : b)
+            base.replace(u'v', QStringLiteral("u\u0308"));
+        bases << b;
+    }
+    // Depth first: the character at `i` takes one of its readings from the letters at `at`.
+    QStringList syllables;
+    const std::function<bool(qsizetype, qsizetype)> split = [&](qsizetype i, qsizetype at) {
+        if (i == chars.size())
+            return at == own.size();
+        for (const QString &base : bases[i]) {
+            const QStringList want = letters(base);
+            if (at + want.size() > own.size())
+                continue;
+            bool fits = true;
+            QString syllable;
+            for (qsizetype k = 0; k < want.size() && fits; ++k) {
+                fits = own[at + k].at(0) == want[k].at(0) &&
+                       (want[k].size() == 1 || own[at + k].contains(want[k].at(1)));
+                syllable += own[at + k];
+            }
+            if (!fits)
+                continue;
+            syllables << syllable;
+            if (split(i + 1, at + want.size()))
+                return true;
+            syllables.removeLast();
+        }
+        return false;
+    };
+    if (!split(0, 0))
         return {};
+    QString out;
+    for (qsizetype i = 0; i < chars.size(); ++i)
+        appendSyllable(&out, ownSyllable(chars[i], syllables[i]));
     return out.trimmed();
 }
 
@@ -165,6 +389,33 @@ QString WordReadings::annotationReading(const QString &word) const
 }
 
 QString WordReadings::readingOf(const QString &word) const
+{
+    if (const auto it = m_reviewed.constFind(word); it != m_reviewed.constEnd()) {
+        const QString r = normalised(word, *it);
+        if (!r.isEmpty()) {
+            ++m_counts.reviewed;
+            return r;
+        }
+    }
+    const QString chosen = chooseReading(word);
+    if (m_possible.isEmpty() || impossibleCharacters(word, chosen).isEmpty())
+        return chosen;
+    QStringList candidates;
+    for (const QHash<QString, QString> &source : m_sources) {
+        const auto it = source.constFind(word);
+        if (it != source.constEnd())
+            candidates << normalised(word, *it);
+    }
+    candidates << annotationReading(word);
+    const QString voted = voteBySyllable(word, chosen, candidates);
+    if (voted != chosen)
+        ++m_counts.voted;
+    if (!impossibleCharacters(word, voted).isEmpty())
+        ++m_counts.impossible;
+    return voted;
+}
+
+QString WordReadings::chooseReading(const QString &word) const
 {
     QList<QString> candidates;
     for (const QHash<QString, QString> &source : m_sources) {

@@ -1,5 +1,7 @@
 #include "wordreadingsources.h"
 
+#include "mainreading.h"
+#include "reviewedlists.h"
 #include "sources.h"
 #include "tablenumbers.h"
 
@@ -15,9 +17,23 @@ WordReadings annotationReadings(const TableSet &tables)
     return WordReadings(characters, tables.texts.value(TableNumbers::polyphonicWords));
 }
 
-bool loadWordReadings(const BuildContext &context, const QList<Idiom> &idioms,
-                      WordReadings *readings, QString *error)
+bool loadWordReadings(const BuildContext &context, const ContentSources &sources,
+                      const QList<Idiom> &idioms, WordReadings *readings, QString *error)
 {
+    QHash<char32_t, QStringList> characterReadings;
+    for (auto it = sources.unihan.all().constBegin(); it != sources.unihan.all().constEnd(); ++it) {
+        QStringList all;
+        for (const QString &field : MainReadings::unihanFields())
+            all += unihanReadingList(field, it.value().value(field));
+        if (!all.isEmpty())
+            characterReadings.insert(it.key(), all);
+    }
+    readings->setCharacterReadings(characterReadings);
+    QHash<QString, QString> reviewed;
+    if (!loadReviewedReadings(&reviewed, error))
+        return false;
+    readings->setReviewed(reviewed);
+
     QHash<QString, QString> idiomSource;
     for (const Idiom &idiom : idioms) {
         if (!idiom.reading.isEmpty())
@@ -64,5 +80,8 @@ void reportWordReadings(const WordReadings &readings, QTextStream &report)
     const WordReadings::Counts c = readings.counts();
     report << "word readings: " << c.agreed << " where the sources agree, " << c.majority
            << " by the majority, " << c.tieBroken << " by the first source on a tie, "
-           << c.annotation << " from the annotation (no source has the word)\n";
+           << c.annotation << " from the annotation (no source has the word), " << c.reviewed
+           << " reviewed (data/word_readings.txt); " << c.voted
+           << " voted syllable by syllable where a syllable was no reading of its character, "
+           << c.impossible << " still with such a syllable\n";
 }

@@ -11,6 +11,8 @@
 
 // The chooser with the annotation's tables as the program embeds them (108..112 and 121).
 WordReadings annotationReadings(const TableSet &tables);
-bool loadWordReadings(const BuildContext &context, const QList<Idiom> &idioms,
-                      WordReadings *readings, QString *error);
+// Also gives the chooser every reading Unihan knows of each character, and the reviewed readings
+// of data/word_readings.txt.
+bool loadWordReadings(const BuildContext &context, const ContentSources &sources,
+                      const QList<Idiom> &idioms, WordReadings *readings, QString *error);
 void reportWordReadings(const WordReadings &readings, QTextStream &report);

@@ -4,6 +4,7 @@
 #include "textnormalise.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace
 {
@@ -76,39 +77,96 @@ bool endsSentence(const QString &line)
     return !line.isEmpty() && QStringView(u"。！？”").contains(line.back());
 }
 
+// The Han characters of a text, two by two: what the sub-senses share with a word's explanation.
+QSet<QString> hanPairs(const QString &text)
+{
+    QString han;
+    for (const QChar c : text) {
+        if (c.script() == QChar::Script_Han)
+            han += c;
+    }
+    QSet<QString> pairs;
+    for (qsizetype i = 0; i + 1 < han.size(); ++i)
+        pairs.insert(han.mid(i, 2));
+    return pairs;
+}
+
+// The word of the character's word list whose explanation the sub-senses repeat: most of their
+// character pairs stand in it, clearly more than in any other word's.
+QString wordRepeated(QChar character, const QString &senses, const QHash<QString, QString> &texts)
+{
+    const QSet<QString> own = hanPairs(senses);
+    if (own.size() < 4)
+        return {};
+    QString best;
+    double first = 0;
+    double second = 0;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        if (it.key().size() < 2 || it.key().size() > 4 || !it.key().contains(character))
+            continue;
+        const double share = double(QSet<QString>(own).intersect(hanPairs(it.value())).size()) /
+                             double(own.size());
+        if (share > first) {
+            second = first;
+            first = share;
+            best = it.key();
+        } else if (share > second) {
+            second = share;
+        }
+    }
+    return first >= 0.5 && first - second >= 0.2 ? best : QString();
+}
+
+// The heading of sub-senses (from their first number up to the next sense of the character):
+// in the examples "～" stands for it, so where all of them go on with the same character it is
+// known; one example is enough when the character's word list has the word. Else the word
+// whose explanation they repeat.
+QString lostHeading(QChar character, const QString &senses, const QStringList &words,
+                    const QHash<QString, QString> &wordTexts)
+{
+    QChar second;
+    int uses = 0;
+    bool agree = true;
+    for (qsizetype k = 0; k + 1 < senses.size() && agree; ++k) {
+        if (senses[k] != QChar(0xff5e))
+            continue;
+        agree = second.isNull() || senses[k + 1] == second;
+        second = senses[k + 1];
+        ++uses;
+    }
+    const QString word = QString(character) + second;
+    if (agree && second.script() == QChar::Script_Han &&
+        (uses >= 2 || (uses == 1 && words.contains(word))))
+        return word;
+    return uses == 0 ? wordRepeated(character, senses, wordTexts) : QString();
+}
+
 // The scraper lost the headings of sub-entries whose senses are numbered ① ② under a sense of
-// their own: "⒐①好好的～生学习。②很，多么～生了得。" In the examples "～" stands for the heading,
-// so where all of them go on with the same character the heading is known: "⒐［好生］①…"; one
-// example is enough when the character's word list has the word. Where the heading stays
-// unknown, the bare number goes and the sub-senses stand under the sense before.
-QString restoreLostHeadings(QChar character, const QString &text, const QStringList &words)
+// their own ("⒐①好好的～生学习。②很，多么～生了得。"), or under the text of the sense before
+// ("⒉温柔…～气致祥。①没有战争～平共处。②…"). Where the heading can be known it comes back:
+// "⒐［好生］①…", "…～气致祥。［和平］①…". Where a sense's own number is left bare, the number
+// goes and the sub-senses stand under the sense before.
+QString restoreLostHeadings(QChar character, const QString &text, const QStringList &words,
+                            const QHash<QString, QString> &wordTexts)
 {
     QString out = text;
     for (int i = 0; i + 1 < out.size(); ++i) {
-        if (fullStopSenseNumber(out[i]) == 0 || circledSenseNumber(out[i + 1]) == 0)
+        const bool bare = fullStopSenseNumber(out[i]) > 0 && circledSenseNumber(out[i + 1]) == 1;
+        // ① after the text of a sense: "。①", not "⒈①" nor "］①"
+        const bool afterText = circledSenseNumber(out[i + 1]) == 1 && !isSenseNumber(out[i]) &&
+                               QStringView(u"。；！？").contains(out[i]);
+        if (!bare && !afterText)
             continue;
         int end = i + 1;
         while (end < out.size() && fullStopSenseNumber(out[end]) == 0)
             ++end;
-        QChar second;
-        int uses = 0;
-        bool agree = true;
-        for (int k = i + 1; k + 1 < end && agree; ++k) {
-            if (out[k] != QChar(0xff5e))
-                continue;
-            agree = second.isNull() || out[k + 1] == second;
-            second = out[k + 1];
-            ++uses;
-        }
-        const QString word = QString(character) + second;
-        const bool known = agree && second.script() == QChar::Script_Han &&
-                           (uses >= 2 || (uses == 1 && words.contains(word)));
-        if (known) {
+        const QString word = lostHeading(character, out.mid(i + 1, end - i - 1), words, wordTexts);
+        if (!word.isEmpty()) {
             const QString heading = QChar(0xff3b) + word + QChar(0xff3d);
             out.insert(i + 1, heading);
             i += int(heading.size());
             ++residueCounts().headingsRestored;
-        } else {
+        } else if (bare) {
             out.remove(i, 1);
             --i;
             ++residueCounts().bareNumbers;
@@ -168,15 +226,32 @@ CharacterSource splitCharacterSource(QChar character, const QString &explanation
     return source;
 }
 
-QString sectionRecordText(const ReadingSection &section, const QStringList &words)
+QString sectionRecordText(const ReadingSection &section, const QStringList &words,
+                          const QHash<QString, QString> &wordTexts)
 {
     const QString body = renumberSenses(restoreLostHeadings(
-        section.heading[0], normaliseCharacterExplanation(section.body), words));
+        section.heading[0], normaliseCharacterExplanation(section.body), words, wordTexts));
     if (body.isEmpty())
         return {};
     const QString head = section.heading + QLatin1Char(' ') + section.reading;
     const bool paragraph = isSenseNumber(body[0]) || body[0] == QChar(0x3010);
     return head + (paragraph ? QString() : QStringLiteral("\r\n")) + body;
+}
+
+bool startsMidQuotation(const QString &body)
+{
+    const QString text = body.trimmed();
+    if (text.isEmpty() || isSenseNumber(text[0]))
+        return false;
+    for (const QChar c : text) {
+        if (c == QChar(0x201c) || c == u'"')
+            return false;
+        if (c == QChar(0x201d))
+            return true;
+        if (QStringView(u"。！？\n").contains(c))
+            return false;
+    }
+    return false;
 }
 
 QString detailsRecordText(QChar character, const QStringList &details)

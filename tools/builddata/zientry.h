@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -35,8 +36,17 @@ CharacterSource splitCharacterSource(QChar character, const QString &explanation
 // The record text of one reading: "好 hǎo⒈勇敢…", or "好 hào\r\n爱，喜欢…" when the first sense has
 // no number. Empty when the section has nothing but its heading. A sense made only of numbered
 // sub-senses gets back the heading the scraper lost where the examples show it ("～生" under 好:
-// "⒐［好生］①…"), with the help of the character's words; else it loses its bare number.
-QString sectionRecordText(const ReadingSection &section, const QStringList &words = {});
+// "⒐［好生］①…"), with the help of the character's words; else it loses its bare number. Sub-
+// senses that follow a sense's own text get back the heading they lost the same way ("⒉温柔…
+// ～气致祥。［和平］①没有战争～平共处。②…～平。"). Where the examples do not tell, the word of
+// the character's word list whose explanation the sub-senses repeat gives it (了: "⒌［了解］
+// ①很明白，知道得很清楚。②调查，打听。", 了解 "知道得很清楚…打听;调查").
+QString sectionRecordText(const ReadingSection &section, const QStringList &words = {},
+                          const QHash<QString, QString> &wordTexts = {});
+
+// Whether a section's text starts in the middle of a quotation whose beginning the scraper
+// lost: its first sentence closes a quotation it never opened ("投掷荆轲废，乃引其匕首～秦王”。").
+bool startsMidQuotation(const QString &body);
 
 // The record text of the detailed layer: part-of-speech groups, each sense numbered ① ② …, every
 // quotation and example on a line of its own under its sense; the etymology after the heading.

@@ -21,7 +21,12 @@ static const char variantsFile[] = "# comment\n"
                                    "U+7534\tkTraditionalVariant\tU+4E59\n"        // 甴 乙
                                    "U+6988\tkTraditionalVariant\tU+6ADA\n"        // 榈 櫚
                                    "U+9533\tkTraditionalVariant\tU+9348\n"        // 锳 鍈
-                                   "U+4E12\tkSemanticVariant\tU+4E11\n";          // 丒 丑
+                                   "U+4E12\tkSemanticVariant\tU+4E11\n"           // 丒 丑
+                                   "U+95E8\tkTraditionalVariant\tU+9580\n"        // 门 門
+                                   "U+5986\tkTraditionalVariant\tU+599D\n"        // 妆 妝
+                                   "U+599D\tkSemanticVariant\tU+7CA7<kLau\n"      // 妝 粧
+                                   "U+5E72\tkTraditionalVariant\tU+4E7E U+5E72 U+5E79\n" // 干
+                                   "U+8F66\tkTraditionalVariant\tU+8ECA\n";       // 车 車
 static const char readingsFile[] = "U+94D9\tkDefinition\tcymbals\n"               // 铙
                                    "U+6988\tkDefinition\tpalm tree\n";            // 榈
 
@@ -37,6 +42,8 @@ private Q_SLOTS:
     void tiers();
     void missingSourcesFallBack();
     void counts();
+    void headingForms_data();
+    void headingForms();
 
 private:
     QTemporaryDir m_dir;
@@ -221,6 +228,46 @@ void TestExplanationTiers::counts()
         c.add(ExplanationTier::English, U'丒');
     QCOMPARE(c.count(ExplanationTier::English), 20);
     QVERIFY(c.examples().endsWith(QStringLiteral("; English 丒 丒 丒 丒 丒 丒 丒 丒")));
+}
+
+void TestExplanationTiers::headingForms_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("dropped");
+    QTest::addColumn<int>("added");
+    QTest::newRow("no variant, replaced by the traditional form")
+        << QStringLiteral("门（閠） mén⒈门口。") << QStringLiteral("门（門） mén⒈门口。") << 1 << 1;
+    QTest::newRow("ASCII brackets")
+        << QStringLiteral("门(閠) mén") << QStringLiteral("门（門） mén") << 1 << 1;
+    QTest::newRow("a variant of the traditional form stays")
+        << QStringLiteral("妆（妝、粧） zhuāng⒈打扮。")
+        << QStringLiteral("妆（妝、粧） zhuāng⒈打扮。") << 0 << 0;
+    QTest::newRow("a simplified character shows its traditional form")
+        << QStringLiteral("车 chē⒈车辆。") << QStringLiteral("车（車） chē⒈车辆。") << 0 << 1;
+    QTest::newRow("its own traditional form needs none")
+        << QStringLiteral("干 gān⒈没有水分。") << QStringLiteral("干 gān⒈没有水分。") << 0 << 0;
+    QTest::newRow("the source's form of a reading stays")
+        << QStringLiteral("干（幹） gàn⒈做事。") << QStringLiteral("干（幹） gàn⒈做事。") << 0 << 0;
+    QTest::newRow("every paragraph's heading")
+        << QStringLiteral("门 mén〈名〉\r\n①门户\r\n\r\n门 mén〈量〉\r\n①用于炮")
+        << QStringLiteral("门（門） mén〈名〉\r\n①门户\r\n\r\n门（門） mén〈量〉\r\n①用于炮")
+        << 0 << 2;
+    QTest::newRow("a form inside the text is no heading")
+        << QStringLiteral("车（車） chē\r\n同“閠”。车 chē")
+        << QStringLiteral("车（車） chē\r\n同“閠”。车 chē") << 0 << 0;
+}
+
+void TestExplanationTiers::headingForms()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, expected);
+    QFETCH(int, dropped);
+    QFETCH(int, added);
+    HeadingForms counts;
+    QCOMPARE(withHeadingForms(record.at(0), record, m_unihan, &counts), expected);
+    QCOMPARE(counts.dropped, dropped);
+    QCOMPARE(counts.added, added);
 }
 
 QTEST_APPLESS_MAIN(TestExplanationTiers)

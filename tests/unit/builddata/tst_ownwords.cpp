@@ -20,11 +20,17 @@ void TestOwnWords::parsesSenses()
                          "# 手机: reason\n"
                          "手机\tshǒujī\t随身带的电话机：用～打电话｜～没电了。\r\n"
                          "# 学习: reason\n"
-                         "学习\txuéxí\t获得知识：～外语。\t效法：～他。\n"_s;
+                         "学习\txuéxí\t获得知识：～外语。\t效法：～他。\n"
+                         "# 东西: two readings, two records\n"
+                         "东西\tdōngxi\t事物：买～。\n"
+                         "# 东西: two readings, two records\n"
+                         "东西\tdōngxī\t东边和西边。\n"_s;
     QList<OwnWord> words{{u"旧"_s, u"jiù"_s, u"kept"_s}};
     QString error;
     QVERIFY2(parseOwnWords(text, u"own.txt"_s, &words, &error), qPrintable(error));
-    QCOMPARE(words.size(), 3);
+    QCOMPARE(words.size(), 5);
+    QCOMPARE(words.at(3).reading, u"dōngxi"_s);
+    QCOMPARE(words.at(4).reading, u"dōngxī"_s);
     QCOMPARE(words.at(1).word, u"手机"_s);
     QCOMPARE(words.at(1).reading, u"shǒujī"_s);
     QCOMPARE(words.at(1).text, u"随身带的电话机：用～打电话｜～没电了。"_s);

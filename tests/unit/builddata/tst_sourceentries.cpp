@@ -196,8 +196,8 @@ void TestSourceEntries::detailedLayer()
     DetailedRecordCounts counts;
     const QString text = detailedRecordText(QChar(0x56fd), layer.blocks, &counts);
     QCOMPARE(text,
-             QStringLiteral("国（囯、國） guó\r\n（会意。从囗”(wéi)。从或（即“国”）。本义邦国）"
-                            "①周代，天子统治的是天下”\r\n国，邦也。——《说文》"
+             QStringLiteral("国（囯、國） guó\r\n（会意。从“囗”(wéi)。从或（即“国”）。本义邦国）"
+                            "①周代，天子统治的是“天下”\r\n国，邦也。——《说文》"
                             "\r\n又如齐国；晋国\r\n凶年不免于死亡。"
                             "②国家\r\n聊以行国。——《诗·魏风·园有桃》"
                             "\r\n\r\n国 guó〈形〉①本国的。如国货"));

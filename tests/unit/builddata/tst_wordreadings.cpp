@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+static QHash<char32_t, QStringList> characterReadings();
+
 // The choice of a word's own reading among the sources.
 class TestWordReadings : public QObject
 {
@@ -13,6 +15,8 @@ private Q_SLOTS:
     void chosen();
     void splitJoined_data();
     void splitJoined();
+    void votedBySyllable_data();
+    void votedBySyllable();
 };
 
 void TestWordReadings::normalised_data()
@@ -97,6 +101,13 @@ void TestWordReadings::splitJoined_data()
         << QStringLiteral("银行") << QStringLiteral("yínxíngg") << QString();
     QTest::newRow("too short: no answer")
         << QStringLiteral("很好") << QStringLiteral("hěnhǎ") << QString();
+    // Letters other than the annotation's, cut by the characters' own readings.
+    QTest::newRow("another reading of the word")
+        << QStringLiteral("大姑") << QStringLiteral("dàigū") << QStringLiteral("dài ɡū");
+    QTest::newRow("a mark between syllables")
+        << QStringLiteral("大安") << QStringLiteral("dà'ān") << QStringLiteral("dà ān");
+    QTest::newRow("a syllable the character's readings lack, the neutral tone")
+        << QStringLiteral("那末") << QStringLiteral("nàme") << QStringLiteral("nà me");
 }
 
 void TestWordReadings::splitJoined()
@@ -104,9 +115,67 @@ void TestWordReadings::splitJoined()
     QFETCH(QString, word);
     QFETCH(QString, joined);
     QFETCH(QString, result);
-    const WordReadings r(QStringLiteral("银yín 行xínɡ 很hěn 好hǎo "),
-                         QStringLiteral("银行yín hánɡ 很好hěn hǎo "));
+    WordReadings r(QStringLiteral("银yín 行xínɡ 很hěn 好hǎo 大dà 姑ɡū 安ān 那nà 末mò "),
+                   QStringLiteral("银行yín hánɡ 很好hěn hǎo "));
+    r.setCharacterReadings(characterReadings());
     QCOMPARE(r.splitJoined(word, joined), result);
+}
+
+// Unihan's readings of the characters of the cases below.
+static QHash<char32_t, QStringList> characterReadings()
+{
+    return {{U'挨', {QStringLiteral("āi"), QStringLiteral("ái")}},
+            {U'家', {QStringLiteral("jiā"), QStringLiteral("jie")}},
+            {U'户', {QStringLiteral("hù")}},
+            {U'东', {QStringLiteral("dōng")}},
+            {U'西', {QStringLiteral("xī")}},
+            {U'名', {QStringLiteral("míng")}},
+            {U'迹', {QStringLiteral("jì")}},
+            {U'大', {QStringLiteral("dà"), QStringLiteral("dài")}},
+            {U'姑', {QStringLiteral("gū")}},
+            {U'安', {QStringLiteral("ān")}},
+            {U'那', {QStringLiteral("nà")}},
+            {U'末', {QStringLiteral("mò")}},
+            {U'么', {QStringLiteral("me")}}};
+}
+
+void TestWordReadings::votedBySyllable_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("readings"); // one per source, empty where it lacks the word
+    QTest::addColumn<QString>("result");
+    QTest::newRow("a syllable that is no reading: the other sources vote on it alone")
+        << QStringLiteral("挨家挨户")
+        << QStringList{QStringLiteral("āi ji āi hù"), QString(), QStringLiteral("ái jiā ái hù")}
+        << QStringLiteral("āi jiā āi hù");
+    QTest::newRow("the majority of the whole reading loses where its syllable is impossible")
+        << QStringLiteral("名迹")
+        << QStringList{QStringLiteral("míng jī"), QStringLiteral("míng jī"),
+                       QStringLiteral("míng jì")}
+        << QStringLiteral("mínɡ jì");
+    QTest::newRow("no source has a possible syllable: the annotation's")
+        << QStringLiteral("名迹") << QStringList{QStringLiteral("míng jī"), QString(), QString()}
+        << QStringLiteral("mínɡ jì");
+    QTest::newRow("the neutral tone of a reading is one")
+        << QStringLiteral("东西") << QStringList{QStringLiteral("dōng xi"), QString(), QString()}
+        << QStringLiteral("dōnɡ xi");
+}
+
+void TestWordReadings::votedBySyllable()
+{
+    QFETCH(QString, word);
+    QFETCH(QStringList, readings);
+    QFETCH(QString, result);
+    WordReadings r(QStringLiteral("挨āi 家jiā 户hù 东dōnɡ 西xī 名mínɡ 迹jì "), QString());
+    r.setCharacterReadings(characterReadings());
+    for (const QString &reading : readings) {
+        QHash<QString, QString> source;
+        if (!reading.isEmpty())
+            source.insert(word, reading);
+        r.addSource(source);
+    }
+    QCOMPARE(r.readingOf(word), result);
+    QVERIFY(r.impossibleCharacters(word, r.readingOf(word)).isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestWordReadings)
