@@ -69,7 +69,7 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
 
     m_searchBox = new QLineEdit(this);
     m_searchBox->setObjectName(ControlNames::searchBox);
-    m_searchBox->setGeometry(88, 99, 29, 19);
+    m_searchBox->setGeometry(88, 98, 29, 21);
     m_searchBox->setFont(songFont(11));
     m_searchBox->setAlignment(Qt::AlignCenter);
     // The Song face reserves more room above a character than below: the character stands in
@@ -147,7 +147,8 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
 
     m_recordCountLabel = new QLabel(this);
     m_recordCountLabel->setObjectName(ControlNames::Characters::recordCount);
-    m_recordCountLabel->setGeometry(47, 427, 125, 16);
+    // Taller than its text so that the Song face's line fits; the text stands where it did.
+    m_recordCountLabel->setGeometry(47, 425, 125, 20);
     m_recordCountLabel->setFont(songFont(9));
 
     m_readAloud = std::make_unique<ReadAloud>(

@@ -28,7 +28,9 @@ namespace
 // The lists, boxes and view on the paper; the seal red marks the chosen item.
 const char *kStyle = R"(
 QLineEdit#Text2 { background: transparent; border: none; color: #6f6253; }
-QRadioButton { color: #2f2924; background: #efe3cb; padding-left: 2px; }
+/* The Song face's line stands higher than its letters: an option's caption reaches two pixels
+   above the option, so that it sits in the option's middle and its foot is not cut. */
+QRadioButton { color: #2f2924; background: #efe3cb; padding-left: 2px; padding-top: -2px; }
 QRadioButton:checked { color: #b23a2e; }
 QListView#List1 {
     background: #fffcf4; color: #1f1a16; border: 1px solid #b9a581;

@@ -6,9 +6,9 @@
 
 namespace
 {
-// QLineEdit keeps two pixels on each side of its text, and one more keeps the hinted advance of a
-// face at scale 2 from touching the edge.
-constexpr qreal kInnerMargin = 2 + 1;
+// QLineEdit keeps two pixels on each side of its text. (A third, once kept against the hinted
+// advance at scale 2, left 人's wwww too little room in the narrow 五笔 box.)
+constexpr qreal kInnerMargin = 2;
 } // namespace
 
 FittedBox::FittedBox(QWidget *parent, qreal points, qreal smallestPoints)
@@ -49,10 +49,10 @@ void FittedBox::fit()
     if (QFontMetricsF(f).horizontalAdvance(m_value) > width)
         f.setPointSizeF(m_smallest);
     setFont(f);
-    centreTextInBox(this);
     const QFontMetricsF metrics(f);
     const bool cut = metrics.horizontalAdvance(m_value) > width;
     setText(cut ? metrics.elidedText(m_value, Qt::ElideRight, width) : m_value);
+    centreTextInBox(this, text()); // 扌|手's bar reaches lower than a g
     setToolTip(cut ? m_value : QString());
     setCursorPosition(0);
 }

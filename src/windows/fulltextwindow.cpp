@@ -58,7 +58,7 @@ QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
 )";
 
 const QRect kProgress(46, 126, 233, 7);
-const QRect kFoundCount(376, 420, 248, 16); // under the list
+const QRect kFoundCount(376, 418, 248, 20); // under the list, tall enough for the line
 constexpr int kProgressBorder = 2;
 
 } // namespace

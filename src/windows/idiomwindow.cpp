@@ -16,15 +16,15 @@
 namespace
 {
 const EntryListWindow::Layout kLayout = {
-    {90, 98, 100, 19},   // Text1
+    {90, 97, 100, 21},   // Text1, a pixel more above and below for the feet
     {194, 94, 33, 26},   // search
     {60, 139, 57, 27},   // Command4 上一个
     {122, 139, 57, 27},  // Command3 下一个
     {183, 139, 57, 27},  // Command2 朗读
     {245, 139, 57, 27},  // Command1 注音
     {51, 184, 258, 228}, // List1
-    {48, 423, 125, 16},  // Label2
-    {231, 424, 79, 15},  // Text2
+    {48, 421, 125, 20},  // Label2, its text where it was, in room for the line
+    {221, 423, 89, 17},  // Text2, wide enough for the longest position
     {373, 47, 262, 373}, // RichTextBox1
 };
 } // namespace
@@ -35,7 +35,7 @@ IdiomWindow::IdiomWindow(WindowRegistry &registry)
     m_prefixOption = addOption(ControlNames::EntryList::prefixMatch, QStringLiteral("首字相符"),
                                {235, 92, 73, 17});
     m_containsOption = addOption(ControlNames::EntryList::containsMatch, QStringLiteral("模糊查询"),
-                                 {235, 110, 78, 14});
+                                 {235, 109, 78, 17});
     m_prefixOption->setChecked(true);
     closeHotSpot()->raise();
 }

@@ -45,24 +45,34 @@ QRect boxContentsRect(const QLineEdit *box)
     return box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
 }
 
-void centreTextInBox(QLineEdit *box)
+void centreTextInBox(QLineEdit *box, const QString &text)
 {
     // What QLineEdit does with a top margin t: it centres the face's line in the rectangle left
-    // by the margins (the bottom one 0 here, so that nothing below is clipped away) and draws the
-    // baseline an ascent lower. It clips to that rectangle too, so the text goes no lower than
-    // the box's own line would put it.
+    // by the margins (the bottom one 0 here, so that nothing below is clipped away), draws the
+    // baseline an ascent lower and clips to that rectangle. Of the margins that keep the ink
+    // inside the box, the one that puts it nearest the middle; where none does, the one that
+    // cuts least.
     const QFontMetrics metrics(box->font());
-    const QRect ink = metrics.tightBoundingRect(QStringLiteral("国ǎgy"));
+    const QFontMetricsF exact(box->font());
+    QRectF ink = exact.tightBoundingRect(QStringLiteral("国ǎgy"));
+    if (!text.isEmpty())
+        ink = ink.united(exact.tightBoundingRect(text));
     const QRect r = boxContentsRect(box);
-    const int height = r.height();
+    const qreal bottom = r.y() + r.height();
     int best = 0;
-    int bestOff = INT_MAX;
+    qreal bestCut = 1e9;
+    qreal bestOff = 1e9;
     for (int t = -metrics.height(); t <= 0; ++t) {
-        const int vscroll = t + (height - t - metrics.height() + 1) / 2;
+        const int vscroll = r.y() + t + (r.height() - t - metrics.height() + 1) / 2;
         const int baseline = vscroll + metrics.ascent();
-        // Twice the distance of the ink's middle from the box's middle.
-        const int off = qAbs(2 * baseline + ink.top() + ink.bottom() - height);
-        if (off < bestOff) {
+        const qreal top = qMax<qreal>(r.y() + t, 0);
+        const qreal inkTop = baseline + ink.top();
+        const qreal inkBottom = baseline + ink.bottom();
+        const qreal cut = qMax<qreal>(0, top - inkTop) + qMax<qreal>(0, inkBottom - bottom);
+        // Twice the distance of the ink's middle from the middle of the box's contents.
+        const qreal off = qAbs(inkTop + inkBottom - r.y() - bottom);
+        if (cut < bestCut - 0.001 || (cut < bestCut + 0.001 && off < bestOff)) {
+            bestCut = cut;
             bestOff = off;
             best = t;
         }

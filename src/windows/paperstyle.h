@@ -23,5 +23,6 @@ QRect boxContentsRect(const QLineEdit *box);
 // Sets a one-line box's text margins so that its text stands in the middle of the box by its
 // ink, from the top of a toned letter (ǎ) to the foot of a g or y, instead of by the Song face's
 // line, which is taller than the small boxes and reaches far above its characters: so nothing is
-// cut at the foot. Call again after the box's font or height changes.
-void centreTextInBox(QLineEdit *box);
+// cut at the foot; where the box is too low for that, it cuts least. text adds the ink of a
+// value the box shows. Call again after the box's font, height or value changes.
+void centreTextInBox(QLineEdit *box, const QString &text = QString());

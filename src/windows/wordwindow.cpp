@@ -19,15 +19,15 @@
 namespace
 {
 const EntryListWindow::Layout kLayout = {
-    {90, 99, 100, 19},   // Text1
+    {90, 98, 100, 21},   // Text1, a pixel more above and below for the feet
     {194, 95, 40, 27},   // search
     {57, 140, 57, 27},   // Command4 上一个
     {119, 140, 57, 27},  // Command3 下一个
     {180, 140, 57, 27},  // Command2 朗读
     {242, 140, 57, 27},  // Command1 注音
     {50, 185, 258, 228}, // List1
-    {49, 425, 125, 16},  // Label2
-    {231, 425, 79, 15},  // Text2
+    {49, 423, 125, 20},  // Label2, its text where it was, in room for the line
+    {221, 424, 89, 17},  // Text2, wide enough for 349191/349191
     {372, 47, 262, 373}, // RichTextBox1
 };
 } // namespace
@@ -36,11 +36,11 @@ WordWindow::WordWindow(WindowRegistry &registry)
     : EntryListWindow(registry, WindowNames::words, kLayout)
 {
     m_exactOption = addOption(ControlNames::EntryList::exactMatch, QStringLiteral("完全匹配"),
-                              {236, 85, 73, 17});
+                              {236, 84, 73, 17});
     m_prefixOption = addOption(ControlNames::EntryList::prefixMatch, QStringLiteral("首字相符"),
                                {236, 101, 73, 17});
     m_containsOption = addOption(ControlNames::EntryList::containsMatch, QStringLiteral("模糊查询"),
-                                 {236, 118, 78, 14});
+                                 {236, 118, 78, 17});
     m_exactOption->setChecked(true);
     m_search = new BackgroundWork(this);
     closeHotSpot()->raise();
