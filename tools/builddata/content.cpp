@@ -44,7 +44,8 @@ bool loadContentSources(const BuildContext &context, ContentSources *sources, QS
         !loadKangxi(context.sources, &sources->kangxi, error))
         return false;
     if (!readJsonArray(context, QStringLiteral("netnr-zidian/word.json.xz"),
-                       &sources->characterRecords, error))
+                       &sources->characterRecords, error) ||
+        !readWordFrequencies(context.sources.wordFrequencies, &sources->wordFrequencies, error))
         return false;
     const QString relative = QStringLiteral("chinese-data-chinese-data/word.json");
     QJsonDocument doc;
@@ -138,7 +139,7 @@ bool buildDatabase(const BuildContext &context, const TableSet &tables, QString 
         !buildCi(context, sources, order, idioms, readings, writer, error))
         return false;
     reportResidue("ci");
-    if (!buildCy(context, order, idioms, readings, writer, error) ||
+    if (!buildCy(context, sources, order, idioms, readings, writer, error) ||
         !buildBs(context, writer, error))
         return false;
     reportWordReadings(readings, *context.report);
