@@ -277,11 +277,12 @@ const QList<CliCommand> &cliCommands()
          runPy},
         {"zhuyin", "zhuyin [--window zi|ci|cy] 文字|-   给文字注音（- 读标准输入）", runZhuyin},
         {"ci",
-         "ci [--exact|--prefix|--contains] 词语|-   查词语（完全匹配、首字相符、模糊查询；- "
-         "每行一个）",
+         "ci [--exact|--prefix|--contains] 词语|拼音|-   查词语（完全匹配、首字相符、模糊查询；"
+         "拼音如 yinhang、yin2 hang、yh；- 每行一个）",
          runCi},
         {"ci", "ci --show 词语|-                词语窗口所显示的条目", runCi},
-        {"cy", "cy [--prefix|--contains] 文字|-   查成语（首字相符、模糊查询；- 每行一段）", runCy},
+        {"cy", "cy [--prefix|--contains] 文字|拼音|-   查成语（首字相符、模糊查询；- 每行一段）",
+         runCy},
         {"cy", "cy --show 成语|-                成语窗口所显示的条目", runCy},
         {"qw", "qw [--scope 1|2|3] 文字         全文检索：释义含此文字的词语（1/3、2/3、全部数据）",
          runQw},

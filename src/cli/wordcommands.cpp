@@ -1,12 +1,15 @@
 #include "wordcommands.h"
 
+#include "datanames.h"
 #include "datapaths.h"
 #include "embeddedtables.h"
 #include "entrytexts.h"
 #include "fulltextscan.h"
 #include "idiomsearch.h"
+#include "pinyinsearch.h"
 #include "readings.h"
 #include "settings.h"
+#include "simplifiedquery.h"
 #include "wordsearch.h"
 
 #include <QJsonArray>
@@ -23,11 +26,36 @@ void printNotice(const Notice &notice)
     err().flush();
 }
 
-int printItems(const CliOptions &options, const QStringList &items)
+// How the search read the query, where it did not search it as typed: a line on standard error
+// beside the answer, or three fields of its JSON object.
+void addReading(QJsonObject *object, const std::optional<QueryReading> &reading)
+{
+    if (!reading)
+        return;
+    (*object)[QStringLiteral("readAs")] = reading->kind == QueryReading::Kind::Pinyin
+                                              ? QStringLiteral("pinyin")
+                                              : QStringLiteral("simplified");
+    (*object)[QStringLiteral("searched")] = reading->text;
+    (*object)[QStringLiteral("note")] = reading->note();
+}
+
+void printReading(const std::optional<QueryReading> &reading)
+{
+    if (!reading)
+        return;
+    err() << reading->note() << "\n";
+    err().flush();
+}
+
+int printItems(const CliOptions &options, const QStringList &items,
+               const std::optional<QueryReading> &reading = std::nullopt)
 {
     if (options.json) {
-        printJson({{QStringLiteral("items"), QJsonArray::fromStringList(items)}});
+        QJsonObject o{{QStringLiteral("items"), QJsonArray::fromStringList(items)}};
+        addReading(&o, reading);
+        printJson(o);
     } else {
+        printReading(reading);
         for (const QString &item : items)
             out() << item << "\n";
         out().flush();
@@ -35,11 +63,15 @@ int printItems(const CliOptions &options, const QStringList &items)
     return items.isEmpty() ? NotFound : Found;
 }
 
-int printEntry(const CliOptions &options, const QString &text)
+int printEntry(const CliOptions &options, const QString &text,
+               const std::optional<QueryReading> &reading = std::nullopt)
 {
     if (options.json) {
-        printJson({{QStringLiteral("text"), text}});
+        QJsonObject o{{QStringLiteral("text"), text}};
+        addReading(&o, reading);
+        printJson(o);
     } else {
+        printReading(reading);
         out() << readableLines(text) << "\n";
         out().flush();
     }
@@ -59,6 +91,28 @@ bool takeChoice(QStringList &args, const QStringList &choices, int *chosen)
     return found <= 1;
 }
 
+// The entry of cy --show: the idiom as typed, else in simplified characters, else the commonest
+// idiom whose whole reading the text spells in pinyin.
+std::pair<std::optional<QString>, std::optional<QueryReading>>
+shownIdiom(DictionaryDb &db, const QString &text, const QString &readings,
+           SimplifiedQuery *simplifier)
+{
+    if (auto entry = idiomEntryText(db, text, readings))
+        return {entry, std::nullopt};
+    if (const std::optional<QString> simplified = simplifiedForm(simplifier, text)) {
+        if (auto entry = idiomEntryText(db, *simplified, readings))
+            return {entry, QueryReading{QueryReading::Kind::Simplified, *simplified}};
+    }
+    if (const std::optional<PinyinQuery> pinyin = PinyinQuery::read(text)) {
+        const PinyinSearchResult r =
+            searchByPinyin(db, Tables::cy, text, *pinyin, PinyinQuery::Span::Whole);
+        if (r.kind == PinyinSearchResult::Kind::Found)
+            return {idiomEntryText(db, r.words.first(), readings),
+                    QueryReading{QueryReading::Kind::Pinyin, pinyin->shown()}};
+    }
+    return {std::nullopt, std::nullopt};
+}
+
 } // namespace
 
 // ci [--exact|--prefix|--contains] TEXT|- | ci --show W|-
@@ -76,16 +130,20 @@ int runCi(const CliOptions &options, QStringList args)
         return ExitDataUnreadable;
     const QString readings = show ? Embedded::characterReadings() : QString();
     const WordMatch match = show ? WordMatch::Exact : WordMatch(mode);
+    SimplifiedQuery simplifier;
     const auto answer = [&](const QString &text) {
-        const WordSearchOutcome o = searchWords(db, text, match);
+        const WordSearchOutcome o = searchWords(db, text, match, {}, &simplifier);
         if (o.kind != WordSearchOutcome::Kind::Found) {
             if (o.notice)
                 printNotice(*o.notice);
             return int(NotFound);
         }
         if (!show)
-            return printItems(options, o.words);
-        return printEntry(options, wordEntryText(db, text, Settings::wordKeys(), readings));
+            return printItems(options, o.words, o.readAs);
+        // Read as pinyin or in simplified characters, the word shown is the first one found.
+        const QString word = o.readAs ? o.words.first() : text;
+        return printEntry(options, wordEntryText(db, word, Settings::wordKeys(), readings),
+                          o.readAs);
     };
     return isStandardInput(args.first()) ? answerEachLine(answer) : answer(args.first());
 }
@@ -103,24 +161,25 @@ int runCy(const CliOptions &options, QStringList args)
     if (!openDictionary(options, db))
         return ExitDataUnreadable;
     const QString readings = show ? Embedded::characterReadings() : QString();
+    SimplifiedQuery simplifier;
     const auto answer = [&](const QString &text) {
         if (show) {
-            const auto entry = idiomEntryText(db, text, readings);
+            const auto [entry, reading] = shownIdiom(db, text, readings, &simplifier);
             if (!entry) {
                 printNotice({Notice::Icon::Error, QStringLiteral("未查到"),
                              QStringLiteral("本字典中未加入此成语！")});
                 return int(NotFound);
             }
-            return printEntry(options, *entry);
+            return printEntry(options, *entry, reading);
         }
-        const IdiomSearchOutcome o =
-            searchIdioms(db, text, mode == 0 ? IdiomMatch::Prefix : IdiomMatch::Contains);
+        const IdiomSearchOutcome o = searchIdioms(
+            db, text, mode == 0 ? IdiomMatch::Prefix : IdiomMatch::Contains, &simplifier);
         if (o.kind != IdiomSearchOutcome::Kind::Found) {
             if (o.notice)
                 printNotice(*o.notice);
             return int(NotFound);
         }
-        return printItems(options, o.idioms);
+        return printItems(options, o.idioms, o.readAs);
     };
     return isStandardInput(args.first()) ? answerEachLine(answer) : answer(args.first());
 }

@@ -12,6 +12,8 @@
 #include "objectnames.h"
 #include "paperstyle.h"
 #include "picturebox.h"
+#include "pinyinindexwindow.h"
+#include "pinyinquery.h"
 #include "readaloud.h"
 #include "readings.h"
 #include "settings.h"
@@ -72,11 +74,10 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
     // The Song face reserves more room above a character than below; lift the text so that
     // the character sits in the middle of the small box instead of being cut at its foot.
     m_searchBox->setTextMargins(0, -3, 0, 0);
-    connect(m_searchBox, &QLineEdit::returnPressed, this,
-            [this] { lookUp(LookupProfile::characterWindow()); });
+    connect(m_searchBox, &QLineEdit::returnPressed, this, &CharacterWindow::search);
 
     connect(addButton(ControlNames::searchButton, QStringLiteral("查"), {119, 95, 21, 24}),
-            &QPushButton::clicked, this, [this] { lookUp(LookupProfile::characterWindow()); });
+            &QPushButton::clicked, this, &CharacterWindow::search);
     WindowRegistry *r = &this->registry();
     connect(addButton(ControlNames::Characters::pinyinIndex, QStringLiteral("拼音查字"),
                       {140, 95, 60, 24}),
@@ -232,6 +233,22 @@ bool CharacterWindow::lookUp(const LookupProfile &profile)
         return true;
     }
     return false;
+}
+
+// A reader who knows how a character sounds types its syllable ("hao", "hǎo", "lü") where the
+// look-up would refuse a Latin letter without a word; the pinyin index then lists the characters
+// read so, to choose from.
+void CharacterWindow::search()
+{
+    const std::optional<PinyinQuery> typed = PinyinQuery::read(m_searchBox->text());
+    if (const std::optional<QString> syllable = typed ? typed->oneSyllable() : std::nullopt) {
+        auto *index = qobject_cast<PinyinIndexWindow *>(registry().load(WindowNames::pinyinIndex));
+        if (index && index->showSyllable(*syllable)) {
+            registry().showModal(WindowNames::pinyinIndex);
+            return;
+        }
+    }
+    lookUp(LookupProfile::characterWindow());
 }
 
 bool CharacterWindow::lookUpFromIndex(const QString &character, const LookupProfile &profile)

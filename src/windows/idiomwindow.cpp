@@ -23,6 +23,7 @@ const EntryListWindow::Layout kLayout = {
     {48, 423, 125, 16},  // Label2
     {231, 424, 79, 15},  // Text2
     {373, 47, 262, 373}, // RichTextBox1
+    {51, 167, 258, 16},  // the reading note, between the buttons and the list
 };
 } // namespace
 
@@ -54,7 +55,8 @@ void IdiomWindow::search()
     clearView();
     const QString query = m_searchBox->text();
     const IdiomSearchOutcome o = searchIdioms(
-        m_db, query, m_prefixOption->isChecked() ? IdiomMatch::Prefix : IdiomMatch::Contains);
+        m_db, query, m_prefixOption->isChecked() ? IdiomMatch::Prefix : IdiomMatch::Contains,
+        &m_simplifier);
     switch (o.kind) {
     case IdiomSearchOutcome::Kind::EmptyQuery:
         tell(*o.notice);
@@ -67,11 +69,13 @@ void IdiomWindow::search()
     case IdiomSearchOutcome::Kind::NotFound:
         m_model->clear();
         disableSteps();
+        showReading(std::nullopt);
         tell(*o.notice);
         return;
     case IdiomSearchOutcome::Kind::Found:
         break;
     }
+    showReading(o.readAs);
     const qsizetype count = o.idioms.size();
     m_next->setEnabled(count > 1);
     setItems(o.idioms, QStringLiteral("1 / ") + QString::number(count));
@@ -81,8 +85,10 @@ IdiomSearchOutcome IdiomWindow::listRelated(const QString &text)
 {
     setQuery(text);
     if (m_dataFault)
-        return {IdiomSearchOutcome::Kind::PreCheckFailed, {}, m_dataFault};
+        return {IdiomSearchOutcome::Kind::PreCheckFailed, {}, m_dataFault, std::nullopt};
     const IdiomSearchOutcome o = relatedIdioms(m_db, text);
+    if (o.kind == IdiomSearchOutcome::Kind::NotFound || o.kind == IdiomSearchOutcome::Kind::Found)
+        showReading(std::nullopt);
     if (o.kind == IdiomSearchOutcome::Kind::NotFound) {
         m_model->clear();
         disableSteps();
