@@ -1,16 +1,47 @@
-// The command line of yanlan-cli: NUL-separated words.
+// The command line of yanlan-cli: NUL-separated words, against the grammar of every command.
+// A call that runs holds only what the grammar allows.
 #include "cliarguments.h"
 #include "fuzzinput.h"
 
 #include <cstdlib>
 
+namespace
+{
+void check(bool ok)
+{
+    if (!ok)
+        abort();
+}
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QStringList args = fuzzParts(data, size, 64);
-    const CliInvocation call = parseCliArguments(args);
-    if (call.action == CliInvocation::Action::UsageError && call.error.isEmpty())
-        abort();
-    if (call.action == CliInvocation::Action::Run && call.command.startsWith(QLatin1String("--")))
-        abort();
+    const CliCall call = parseCliArguments(args);
+    if (call.action == CliCall::Action::UsageError)
+        check(!call.error.isEmpty());
+    if (call.action != CliCall::Action::Run)
+        return 0;
+    const CliCommand *c = call.command;
+    check(c && c == cliCommand(c->name) && c->run);
+    check(call.operands.size() == c->operands || (c->operands == 0 && call.readsStandardInput()));
+    if (c->countOperand && !call.readsStandardInput())
+        check(isStrokeCount(call.operands.first()));
+    for (const QString &flag : call.flags) {
+        const CliOption *o = c->option(flag);
+        check(o && o->value == CliOption::Value::None);
+    }
+    for (auto it = call.values.begin(); it != call.values.end(); ++it) {
+        const CliOption *o = c->option(it.key());
+        check(o && o->value != CliOption::Value::None);
+        check(o->value == CliOption::Value::Count ? isStrokeCount(it.value())
+                                                  : o->choices.contains(it.value()));
+    }
+    for (const QStringList &group : c->exclusive) {
+        int given = 0;
+        for (const QString &name : group)
+            given += call.has(name) || call.values.contains(name);
+        check(given <= 1);
+    }
     return 0;
 }

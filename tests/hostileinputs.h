@@ -8,7 +8,7 @@
 #include <QString>
 
 // A process argument cannot hold a NUL (it ends the argument there) or a lone surrogate (it has no
-// UTF-8 form): the terminal tests also give every input on standard input, where it arrives whole.
+// UTF-8 form): the terminal tests give every input on standard input, where it arrives whole.
 struct HostileInput {
     const char *name;
     QString text;

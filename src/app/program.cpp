@@ -10,6 +10,7 @@
 #include "fonts.h"
 #include "programwindows.h"
 #include "qtspeech.h"
+#include "qttranslations.h"
 #include "skinnedwindow.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ Program::Program()
 {
     QApplication::setQuitOnLastWindowClosed(false);
     installProgramFonts();
+    installQtTranslations();
     WindowServices services;
     services.messages = &m_messages;
     services.addresses = &m_addresses;

@@ -3,6 +3,7 @@
 #include "appendixwindow.h"
 #include "characterwindow.h"
 #include "fulltextwindow.h"
+#include "handwritingwindow.h"
 #include "helpwindow.h"
 #include "idiomwindow.h"
 #include "launcherwindow.h"
@@ -40,4 +41,6 @@ void registerProgramWindows(WindowRegistry &registry)
                             [](WindowRegistry &r) { return new RadicalIndexWindow(r); });
     registry.registerWindow(WindowNames::strokeIndex,
                             [](WindowRegistry &r) { return new StrokeIndexWindow(r); });
+    registry.registerWindow(WindowNames::handwriting,
+                            [](WindowRegistry &r) { return new HandwritingWindow(r); });
 }

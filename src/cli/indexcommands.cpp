@@ -1,107 +1,81 @@
-#include "indexcommands.h"
+// The three indexes in the terminal, each answering with one list: the items on one line separated
+// by blanks.
+
+#include "clicommands.h"
 
 #include "attributetables.h"
+#include "clioutput.h"
 #include "embeddedtables.h"
 #include "indexlists.h"
 #include "radicalbody.h"
 #include "strokeindex.h"
 #include "syllabletables.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-
 namespace
 {
 
-// Takes "OPTION VALUE" from the arguments; false with *bad set when the value is missing.
-bool takeValue(QStringList &args, const QString &option, QString *value, bool *bad)
+CliAnswer list(const QString &query, const QStringList &items, const QString &whenEmpty)
 {
-    const qsizetype i = args.indexOf(option);
-    if (i < 0)
-        return false;
-    if (i + 1 >= args.size()) {
-        *bad = true;
-        return false;
-    }
-    *value = args.at(i + 1);
-    args.remove(i, 2);
-    return true;
-}
-
-bool isCount(const QString &text)
-{
-    if (text.isEmpty() || text.size() > 3)
-        return false;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
-
-int printItems(const CliOptions &options, const QStringList &items)
-{
-    if (options.json) {
-        printJson({{QStringLiteral("items"), QJsonArray::fromStringList(items)}});
-    } else if (!items.isEmpty()) {
-        out() << items.join(u' ') << "\n";
-        out().flush();
-    }
-    return items.isEmpty() ? 1 : 0;
+    if (query.isEmpty())
+        return CliAnswer::empty(QStringLiteral("没有要查的内容"));
+    return items.isEmpty() ? CliAnswer::notFound(query, whenEmpty) : CliAnswer::items(items, false);
 }
 
 } // namespace
 
-int runPinyinIndex(const CliOptions &options, QStringList args)
+int TerminalCommands::pinyin(const CliCall &call)
 {
-    QString syllable;
-    bool bad = false;
-    const bool bySyllable = takeValue(args, QStringLiteral("--syllable"), &syllable, &bad);
-    if (bad || args.size() != (bySyllable ? 0 : 1))
-        return usageError(QStringLiteral("pinyin 需要一个声母，或 --syllable 音节"));
     const SyllableTables tables = Embedded::syllableTables();
-    if (bySyllable)
-        return printItems(options, tables.charactersOfSyllable(syllable));
-    return printItems(options, tables.syllablesOfInitial(args.first()));
+    const bool bySyllable = call.has(QStringLiteral("--syllable"));
+    return answerQueries(call, [&](const QString &text) {
+        if (bySyllable)
+            return list(text, tables.charactersOfSyllable(text),
+                        QStringLiteral("没有读“%1”的字").arg(text));
+        return list(text, tables.syllablesOfInitial(text),
+                    QStringLiteral("没有以“%1”为声母的音节").arg(text));
+    });
 }
 
-int runRadicalIndex(const CliOptions &options, QStringList args)
+int TerminalCommands::bushou(const CliCall &call)
 {
-    QString group, residual, total;
-    bool bad = false;
-    const bool byGroup = takeValue(args, QStringLiteral("--group"), &group, &bad);
-    const bool byResidual = takeValue(args, QStringLiteral("--residual"), &residual, &bad);
-    const bool byTotal = takeValue(args, QStringLiteral("--total"), &total, &bad);
-    if (bad)
-        return usageError(QStringLiteral("--group、--residual 和 --total 都需要一个值"));
-    if (byGroup) {
-        if (!args.isEmpty() || byResidual || byTotal)
-            return usageError(QStringLiteral("bushou --group 只需要一个部首笔画组，如 三画"));
-        QStringList radicals;
-        for (const QString &item : IndexLists::radicalsOfChoice(group))
-            radicals.append(IndexLists::displayedRadicalItem(item));
-        return printItems(options, radicals);
+    if (call.has(QStringLiteral("--group"))) {
+        return answerQueries(call, [](const QString &text) {
+            QStringList radicals;
+            for (const QString &item : IndexLists::radicalsOfChoice(text))
+                radicals.append(IndexLists::displayedRadicalItem(item));
+            return list(text, radicals,
+                        QStringLiteral("没有“%1”这一组部首；部首按笔画分组：%2")
+                            .arg(text, IndexLists::radicalGroupChoices().join(u' ')));
+        });
     }
-    if (args.size() != 1 || (byResidual && byTotal))
-        return usageError(
-            QStringLiteral("bushou 需要一个部首，至多再加 --residual 或 --total 之一"));
-    if ((byResidual && !isCount(residual)) || (byTotal && !isCount(total)))
-        return usageError(QStringLiteral("笔画数须是一个数，如 3"));
-
     const AttributeTables tables = Embedded::radicalTables();
-    // The variant shapes may be typed as they are drawn; the index stores them otherwise.
-    const QString item = IndexLists::storedRadicalItem(args.first());
-    const RadicalBody body = RadicalBody::find(tables.radicalTable(), item).value_or(RadicalBody());
-    if (byResidual)
-        return printItems(options, body.withResidual(residual));
-    if (byTotal)
-        return printItems(options, body.withTotal(total, tables));
-    return printItems(options, body.characters());
+    const QString residual = call.value(QStringLiteral("--residual"));
+    const QString total = call.value(QStringLiteral("--total"));
+    return answerQueries(call, [&](const QString &text) {
+        if (text.isEmpty())
+            return list(text, {}, {});
+        const std::optional<RadicalBody> body =
+            RadicalBody::find(tables.radicalTable(), IndexLists::typedRadicalItem(text));
+        if (!body)
+            return CliAnswer::notFound(text, QStringLiteral("部首索引中没有“%1”").arg(text));
+        if (!residual.isEmpty())
+            return list(text, body->withResidual(residual),
+                        QStringLiteral("“%1”部没有部首外 %2 画的字").arg(text, residual));
+        if (!total.isEmpty())
+            return list(text, body->withTotal(total, tables),
+                        QStringLiteral("“%1”部没有总笔画为 %2 的字").arg(text, total));
+        return list(text, body->characters(), QStringLiteral("“%1”部没有字").arg(text));
+    });
 }
 
-int runStrokeIndex(const CliOptions &options, QStringList args)
+int TerminalCommands::bihua(const CliCall &call)
 {
-    if (args.size() != 1 || !isCount(args.first()))
-        return usageError(QStringLiteral("bihua 需要一个笔画数，如 3"));
-    return printItems(options, Embedded::strokeIndex().charactersOf(args.first()));
+    const StrokeIndex index = Embedded::strokeIndex();
+    return answerQueries(call, [&](const QString &text) {
+        // The parser checks an operand; a line of standard input is checked here.
+        if (!text.isEmpty() && !isStrokeCount(text))
+            return CliAnswer::refused(text, QStringLiteral("notCount"),
+                                      QStringLiteral("不查“%1”：笔画数须是一个数，如 3").arg(text));
+        return list(text, index.charactersOf(text), QStringLiteral("没有 %1 画的字").arg(text));
+    });
 }

@@ -1,6 +1,8 @@
-// yanlan-cli: the dictionary in a terminal. Options go before the command.
+// yanlan-cli: the dictionary in a terminal. cliarguments.h has the command line's grammar and
+// says how to add a command; clicommands.h what each command does; clioutput.h how an answer is
+// printed.
 //
-//   yanlan-cli [--json] COMMAND ARGS...
+//   yanlan-cli [--json] COMMAND [OPTIONS] OPERAND|-
 //
 // Exit status: 0 when something was found, 1 when nothing was, 2 for a usage error, 3 when
 // data.db is missing or cannot be read, 4 when the embedded tables are missing.
@@ -17,33 +19,32 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("yanlan-cli"));
-    const CliInvocation call = parseCliArguments(app.arguments().mid(1));
+    const CliCall call = parseCliArguments(app.arguments().mid(1));
     switch (call.action) {
-    case CliInvocation::Action::Help:
-        printHelp();
-        return 0;
-    case CliInvocation::Action::Version:
-        out() << "yanlan-cli " << YANLAN_VERSION << "\n";
+    case CliCall::Action::Help:
+        out() << cliHelp(QStringLiteral(YANLAN_VERSION), call.command);
         out().flush();
-        return 0;
-    case CliInvocation::Action::UsageError:
-        return usageError(call.error);
-    case CliInvocation::Action::Run:
+        return ExitFound;
+    case CliCall::Action::Version:
+        printVersion();
+        return ExitFound;
+    case CliCall::Action::UsageError:
+        return usageError(call, call.error);
+    case CliCall::Action::Run:
         break;
     }
     if (const QList<int> missing = ResourceTable::missing(); !missing.isEmpty()) {
         QStringList numbers;
         for (int n : missing)
             numbers << QString::number(n);
-        err() << "yanlan-cli：程序内置的数据表缺失或为空（" << numbers.join(QStringLiteral("、"))
-              << "），无法查询。请重新安装本程序。\n";
-        err().flush();
+        const CliAnswer broken = CliAnswer::error(
+            QStringLiteral("程序内置的数据表缺失或为空（%1），无法查询。请重新安装本程序。")
+                .arg(numbers.join(QStringLiteral("、"))));
+        if (call.json)
+            out() << broken.json() << "\n";
+        err() << "yanlan-cli：" << broken.message() << "\n";
         return ExitTablesMissing;
     }
-    const QString &name = call.command;
-    for (const CliCommand &c : cliCommands()) {
-        if (name == QLatin1String(c.name))
-            return c.run(call.options, call.arguments);
-    }
-    return usageError(QStringLiteral("未知命令 %1").arg(name));
+    TerminalCommands commands;
+    return (commands.*(call.command->run))(call);
 }

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString dataFilePath(const QString &name)
+QStringList dataFileLocations(const QString &name)
 {
     const QString appDir = QCoreApplication::applicationDirPath();
     QStringList folders;
@@ -14,10 +14,21 @@ QString dataFilePath(const QString &name)
 #ifdef YANLAN_INSTALLED_DATA
     folders << QStringLiteral(YANLAN_INSTALLED_DATA);
 #endif
+    QStringList paths;
     for (const QString &folder : folders) {
-        const QString path = QDir(folder).filePath(name);
-        if (QFileInfo::exists(path))
-            return QDir::cleanPath(path);
+        const QString path = QDir::cleanPath(QDir(folder).filePath(name));
+        if (!paths.contains(path))
+            paths << path;
     }
-    return QDir(appDir).filePath(name);
+    return paths;
+}
+
+QString dataFilePath(const QString &name)
+{
+    const QStringList paths = dataFileLocations(name);
+    for (const QString &path : paths) {
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }

@@ -56,7 +56,11 @@ LookupOutcome lookUpCharacter(DictionaryDb &db, const QString &input, const Look
             out.notice = emptyInputNotice();
             return out;
         }
-        out.input = input.left(1);
+        // The first character, whole: a character outside the Basic Multilingual Plane (𠀀) is
+        // two code units, and half of one is no character at all.
+        const bool pair =
+            input.size() > 1 && input.at(0).isHighSurrogate() && input.at(1).isLowSurrogate();
+        out.input = input.left(pair ? 2 : 1);
         out.refusal = refusalOf(out.input.at(0));
         if (out.refusal != Refusal::None) {
             out.kind = LookupOutcome::Kind::Refused;
@@ -80,7 +84,7 @@ LookupOutcome lookUpCharacter(DictionaryDb &db, const QString &input, const Look
         out.kind = LookupOutcome::Kind::NotFound;
         out.notice =
             Notice{Notice::Icon::Warning, QStringLiteral("查询"),
-                   QStringLiteral("没有找你所要查找的字！\r\n") + profile.notFoundSecondLine};
+                   QStringLiteral("没有找到你所要查找的字！\r\n") + profile.notFoundSecondLine};
         return out;
     }
 

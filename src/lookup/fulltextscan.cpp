@@ -44,7 +44,7 @@ ScanOutcome scanExplanations(DictionaryDb &db, const QString &text, ScanScope sc
     if (o.words.isEmpty()) {
         o.kind = ScanOutcome::Kind::NothingFound;
         o.notice = Notice{Notice::Icon::Warning, QStringLiteral("查询"),
-                          QStringLiteral("报歉，本电子字典中未加入你所要查找的词语！")};
+                          QStringLiteral("抱歉，本电子字典中未加入你所要查找的词语！")};
         return o;
     }
     o.kind = ScanOutcome::Kind::Finished;

@@ -119,7 +119,7 @@ IdiomSearchOutcome relatedIdioms(DictionaryDb &db, const QString &text)
     if (!c.any) {
         o.kind = IdiomSearchOutcome::Kind::PreCheckFailed;
         o.notice = Notice{Notice::Icon::Warning, QStringLiteral("查询"),
-                          QStringLiteral("报歉，本电子字典中未加入你所要查找的词语！")};
+                          QStringLiteral("抱歉，本电子字典中未加入你所要查找的词语！")};
         return o;
     }
     if (c.idioms.isEmpty()) {

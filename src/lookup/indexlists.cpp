@@ -93,3 +93,30 @@ QString IndexLists::storedRadicalItem(const QString &displayed)
         out.replace(QChar(v.drawn), QChar(v.stored));
     return out;
 }
+
+QString IndexLists::typedRadicalItem(const QString &typed)
+{
+    // The index writes cross references with half-width brackets and qualifiers with full-width
+    // ones; people type either.
+    const auto plain = [](const QString &item) {
+        QString s = storedRadicalItem(item.trimmed());
+        s.replace(u'（', u'(');
+        s.replace(u'）', u')');
+        return s;
+    };
+    const QString wanted = plain(typed);
+    if (wanted.isEmpty())
+        return wanted;
+    const QString crossReference = wanted + QStringLiteral("(见");
+    QString bare;
+    for (const RadicalStrokeGroup &group : radicalIndexGroups()) {
+        for (const QString &item : group.items) {
+            const QString p = plain(item);
+            if (p == wanted)
+                return item;
+            if (bare.isEmpty() && p.startsWith(crossReference))
+                bare = item;
+        }
+    }
+    return bare.isEmpty() ? wanted : bare;
+}

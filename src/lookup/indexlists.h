@@ -37,4 +37,11 @@ QStringList strokeCounts();
 QString displayedRadicalItem(const QString &item);
 // The stored item for a drawn one: the inverse of displayedRadicalItem().
 QString storedRadicalItem(const QString &displayed);
+// The stored item of the radical index that a typed radical stands for: an item as drawn or as
+// stored, with half-width or full-width brackets, or the bare variant form of a cross reference.
+// Any other text comes back as typed, in its stored form (it may still head a group of the
+// radical table, as "亻" does).
+//   typedRadicalItem("爿") == typedRadicalItem("爿（见丬）") == "爿(见丬)"
+//   typedRadicalItem("阝(左)") == "阝（左）"; typedRadicalItem("⺈") == "\ue81c(见刀)"
+QString typedRadicalItem(const QString &typed);
 } // namespace IndexLists

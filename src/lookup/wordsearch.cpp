@@ -26,7 +26,7 @@ Criterion criterionFor(const QString &query, WordMatch match)
 Notice notFound(const QString &query)
 {
     return Notice{Notice::Icon::Warning, QStringLiteral("查询"),
-                  QStringLiteral("报歉，本电子字典中未加入你所要查找的词：") + query};
+                  QStringLiteral("抱歉，本电子字典中未加入你所要查找的词：") + query};
 }
 
 // The search of the text as typed, in stored order.

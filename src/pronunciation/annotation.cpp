@@ -20,6 +20,84 @@ std::optional<QString> padded(QChar c, int length)
     return spaces(annotationLead(length)) + c + spaces(annotationTrail(length));
 }
 
+// What the walk found at one position of the source.
+struct Step {
+    enum class Kind { LineBreak, Latin, Symbol, Word, Single, Missing };
+    Kind kind = Kind::Missing;
+    QChar c1, c2;   // the character, and the second one of a word
+    QString s1, s2; // their syllables (Word, Single)
+};
+
+// The reading of 得 and 儿 in running text, after another character that was read: the particle
+// de (长得好, 说得对) and the r of a word said with -r (心眼儿, 一点儿). The words that keep dé
+// and ér (获得, 得到, 婴儿, 儿童) are in the word table, whose word step comes first.
+std::optional<QString> runningTextReading(QChar c)
+{
+    if (c == u'得')
+        return QStringLiteral("de");
+    if (c == u'儿')
+        return QStringLiteral("r");
+    return std::nullopt;
+}
+
+bool isHan(QChar c)
+{
+    return c.script() == QChar::Script_Han;
+}
+
+// Walks the source as the annotation reads it, position by position, and hands each step to
+// `sink` together with whether it was the source's last position. False when keepGoing gave up.
+template <typename Sink>
+bool walk(const QString &source, AnnotationVariant variant, const QString &readingTable,
+          const QString &wordTable, const std::function<bool()> &keepGoing, Sink &&sink)
+{
+    const ClassVariant classes = variant == AnnotationVariant::IdiomWindow
+                                     ? ClassVariant::ReadingAndIdiomAnnotation
+                                     : ClassVariant::CharacterAndWordAnnotation;
+    const qsizetype n = source.size();
+    bool afterReadCharacter = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (keepGoing && !keepGoing())
+            return false;
+        Step step;
+        step.c1 = source.at(i);
+        switch (characterClass(step.c1, classes)) {
+        case CharClass::LineBreak:
+            step.kind = Step::Kind::LineBreak;
+            break;
+        case CharClass::PlainLatin:
+        case CharClass::ScriptG:
+            step.kind = Step::Kind::Latin;
+            break;
+        case CharClass::FullWidthSymbol:
+            step.kind = Step::Kind::Symbol;
+            break;
+        case CharClass::Other:
+            if (const auto syllables = wordReading(wordTable, source.mid(i, 2))) {
+                step.kind = Step::Kind::Word;
+                step.c2 = source.at(i + 1);
+                step.s1 = syllables->first;
+                step.s2 = syllables->second;
+                ++i; // the second character is consumed
+                break;
+            }
+            if (const auto reading = characterReading(readingTable, QString(step.c1))) {
+                step.kind = Step::Kind::Single;
+                step.s1 = *reading;
+                if (afterReadCharacter) {
+                    if (const auto particle = runningTextReading(step.c1))
+                        step.s1 = *particle;
+                }
+            }
+            break;
+        }
+        afterReadCharacter = (step.kind == Step::Kind::Single || step.kind == Step::Kind::Word) &&
+                             isHan(step.kind == Step::Kind::Word ? step.c2 : step.c1);
+        sink(step, i >= n - 1);
+    }
+    return true;
+}
+
 } // namespace
 
 int annotationLead(int length)
@@ -38,13 +116,8 @@ std::optional<QString> annotateText(const QString &source, AnnotationVariant var
                                     const QString &readingTable, const QString &wordTable,
                                     const std::function<bool()> &keepGoing)
 {
-    const ClassVariant classes = variant == AnnotationVariant::IdiomWindow
-                                     ? ClassVariant::ReadingAndIdiomAnnotation
-                                     : ClassVariant::CharacterAndWordAnnotation;
-    const bool wordStep = variant != AnnotationVariant::IdiomWindow;
     const QLatin1Char space(' ');
     const QLatin1Char cr('\r');
-
     QString result, readingLine, characterLine;
     qint64 width = 0;
     auto endPair = [&] {
@@ -53,80 +126,99 @@ std::optional<QString> annotateText(const QString &source, AnnotationVariant var
         characterLine.clear();
         width = 0;
     };
-
-    const qsizetype n = source.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (keepGoing && !keepGoing())
-            return std::nullopt;
-        const QChar ch = source.at(i);
-        const CharClass cls = characterClass(ch, classes);
-        bool handled = false;
-
-        if (cls == CharClass::LineBreak) {
+    auto sink = [&](const Step &step, bool last) {
+        switch (step.kind) {
+        case Step::Kind::LineBreak:
             endPair();
-            handled = true;
-        } else if (cls == CharClass::PlainLatin || cls == CharClass::ScriptG) {
-            readingLine += ch;
-            characterLine += ch;
+            break;
+        case Step::Kind::Latin:
+            readingLine += step.c1;
+            characterLine += step.c1;
             width += 1;
-            handled = true;
-        } else if (cls == CharClass::FullWidthSymbol) {
-            readingLine += ch + QString(space);
-            characterLine += ch + QString(space);
+            break;
+        case Step::Kind::Symbol:
+            readingLine += step.c1 + QString(space);
+            characterLine += step.c1 + QString(space);
             width += 3;
-            handled = true;
+            break;
+        case Step::Kind::Word: {
+            const int l1 = int(step.s1.size());
+            const int l2 = int(step.s2.size());
+            readingLine += step.s1 + space + step.s2 + space;
+            std::optional<QString> part;
+            if (l1 == 1 && l2 == 1) {
+                part = QString(step.c1) + step.c2;
+            } else if (l1 == 1) {
+                if (const auto second = padded(step.c2, l2))
+                    part = step.c1 + *second;
+            } else if (l2 == 1) {
+                if (const auto first = padded(step.c1, l1))
+                    part = *first + step.c2;
+            } else {
+                const auto first = padded(step.c1, l1);
+                const auto second = padded(step.c2, l2);
+                if (first && second)
+                    part = *first + *second;
+            }
+            if (part)
+                characterLine += *part;
+            width += l1 + l2 + 2;
+            break;
         }
-
-        if (!handled && wordStep) {
-            const QString pair = source.mid(i, 2);
-            if (const auto syllables = wordReading(wordTable, pair)) {
-                const QString &s1 = syllables->first;
-                const QString &s2 = syllables->second;
-                const int l1 = int(s1.size());
-                const int l2 = int(s2.size());
-                readingLine += s1 + space + s2 + space;
-                const QChar c1 = pair.at(0);
-                const QChar c2 = pair.at(1);
-                std::optional<QString> part;
-                if (l1 == 1 && l2 == 1) {
-                    part = QString(c1) + c2;
-                } else if (l1 == 1) {
-                    if (const auto second = padded(c2, l2))
-                        part = c1 + *second;
-                } else if (l2 == 1) {
-                    if (const auto first = padded(c1, l1))
-                        part = *first + c2;
-                } else {
-                    const auto first = padded(c1, l1);
-                    const auto second = padded(c2, l2);
-                    if (first && second)
-                        part = *first + *second;
-                }
-                if (part)
+        case Step::Kind::Single: {
+            const int length = int(step.s1.size());
+            readingLine += step.s1 + space;
+            if (length == 1) {
+                characterLine += step.c1;
+                width += 2;
+            } else {
+                if (const auto part = padded(step.c1, length))
                     characterLine += *part;
-                width += l1 + l2 + 2;
-                ++i; // the second character is consumed
-                handled = true;
+                width += length + 1;
             }
+            break;
         }
-
-        if (!handled) {
-            if (const auto reading = characterReading(readingTable, QString(ch))) {
-                const int length = int(reading->size());
-                readingLine += *reading + space;
-                if (length == 1) {
-                    characterLine += ch;
-                    width += 2;
-                } else {
-                    if (const auto part = padded(ch, length))
-                        characterLine += *part;
-                    width += length + 1;
-                }
-            }
+        case Step::Kind::Missing:
+            break;
         }
-
-        if (i >= n - 1 || width >= 32)
+        if (last || width >= 32)
             endPair();
-    }
+    };
+    if (!walk(source, variant, readingTable, wordTable, keepGoing, sink))
+        return std::nullopt;
     return result;
+}
+
+std::optional<QList<AnnotatedUnit>> annotateUnits(const QString &source, AnnotationVariant variant,
+                                                  const QString &readingTable,
+                                                  const QString &wordTable,
+                                                  const std::function<bool()> &keepGoing)
+{
+    using Kind = AnnotatedUnit::Kind;
+    QList<AnnotatedUnit> units;
+    units.reserve(source.size());
+    auto sink = [&](const Step &step, bool) {
+        switch (step.kind) {
+        case Step::Kind::LineBreak:
+            units.append({Kind::LineBreak, step.c1, QString()});
+            break;
+        case Step::Kind::Latin:
+        case Step::Kind::Symbol:
+            units.append({Kind::Copied, step.c1, QString()});
+            break;
+        case Step::Kind::Word:
+            units.append({Kind::Read, step.c1, step.s1});
+            units.append({Kind::Read, step.c2, step.s2});
+            break;
+        case Step::Kind::Single:
+            units.append({Kind::Read, step.c1, step.s1});
+            break;
+        case Step::Kind::Missing:
+            units.append({Kind::Unread, step.c1, QString()});
+            break;
+        }
+    };
+    if (!walk(source, variant, readingTable, wordTable, keepGoing, sink))
+        return std::nullopt;
+    return units;
 }

@@ -3,6 +3,8 @@
 #include "pronunciationlog.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QTextToSpeech>
 #include <QThread>
@@ -13,6 +15,7 @@
 // One voice on the speech thread. Its engine connection is opened on first use, there.
 class QtSpeechVoice : public QObject
 {
+    Q_OBJECT
 public:
     void reset()
     {
@@ -52,6 +55,8 @@ private:
             m_engine = new QTextToSpeech(QStringLiteral("speechd"), this);
         else
             m_engine = new QTextToSpeech(this);
+        connect(m_engine, &QTextToSpeech::stateChanged, this,
+                [this](QTextToSpeech::State state) { Q_EMIT stateChanged(int(state)); });
         if (m_engine->state() == QTextToSpeech::Error) {
             qCWarning(pronunciationLog)
                 << "no usable speech engine; engines offered:" << QTextToSpeech::availableEngines();
@@ -70,6 +75,9 @@ private:
     }
 
     QTextToSpeech *m_engine = nullptr;
+
+Q_SIGNALS:
+    void stateChanged(int state);
 };
 
 namespace
@@ -95,9 +103,12 @@ void post(QtSpeechVoice *voice, std::function<void(QtSpeechVoice *)> work)
 }
 } // namespace
 
-QtSpeech::QtSpeech()
+QtSpeech::QtSpeech() : m_stateReceiver(std::make_unique<QObject>())
 {
     auto *voice = new QtSpeechVoice;
+    QObject::connect(
+        voice, &QtSpeechVoice::stateChanged, m_stateReceiver.get(),
+        [this](int state) { engineState(state); }, Qt::QueuedConnection);
     voice->moveToThread(speechThread());
     m_voice = voice;
 }
@@ -115,6 +126,43 @@ QString QtSpeech::preferredVoiceName()
     return QStringLiteral("Chinese (Mandarin, latin as Pinyin)");
 }
 
+// The states arrive in the order the engine went through them. A stop answered late can still
+// report the end of the speech it cut short after the next speak(): only a start seen after
+// speak() makes the next end this speech's own.
+void QtSpeech::engineState(int state)
+{
+    switch (QTextToSpeech::State(state)) {
+    case QTextToSpeech::Speaking:
+        if (m_awaitingStart) {
+            m_awaitingStart = false;
+            m_speaking = true;
+        }
+        break;
+    case QTextToSpeech::Ready:
+        if (m_speaking) {
+            m_speaking = false;
+            reportFinished();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool QtSpeech::hasSoundOutput() const
+{
+    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && (QFileInfo::exists(runtime + QStringLiteral("/pulse/native")) ||
+                               QFileInfo::exists(runtime + QStringLiteral("/pipewire-0"))))
+        return true;
+    // ALSA's playback devices are pcmC<card>D<device>p.
+    return !QDir(QStringLiteral("/dev/snd"))
+                .entryList({QStringLiteral("pcmC*D*p")}, QDir::System)
+                .isEmpty();
+}
+
 bool QtSpeech::createVoice()
 {
     if (!m_voice) {
@@ -122,6 +170,7 @@ bool QtSpeech::createVoice()
         return false;
     }
     m_haveVoice = true;
+    m_awaitingStart = m_speaking = false;
     post(m_voice, [](QtSpeechVoice *v) { v->reset(); });
     return true;
 }
@@ -148,6 +197,8 @@ bool QtSpeech::speak(const QString &text)
 {
     if (!m_haveVoice)
         return false;
+    m_awaitingStart = true;
+    m_speaking = false;
     post(m_voice, [text](QtSpeechVoice *v) { v->say(text); });
     return true;
 }
@@ -156,6 +207,7 @@ bool QtSpeech::purge()
 {
     if (!m_haveVoice)
         return false;
+    m_awaitingStart = m_speaking = false;
     post(m_voice, [](QtSpeechVoice *v) { v->stop(); });
     return true;
 }
@@ -170,3 +222,5 @@ void QtSpeech::shutDown(int waitMs)
     // Otherwise the thread is stuck inside the engine; the process ends around it.
     g_thread = nullptr;
 }
+
+#include "qtspeech.moc"

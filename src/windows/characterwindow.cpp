@@ -6,6 +6,7 @@
 #include "datanames.h"
 #include "embeddedtables.h"
 #include "explanationview.h"
+#include "fittedbox.h"
 #include "idiomwindow.h"
 #include "messages.h"
 #include "navigation.h"
@@ -32,7 +33,7 @@ namespace
 
 // The boxes and the view on the paper; the buttons are the shared paper ones.
 const char *kStyle = R"(
-QLineEdit[box="true"], QTextEdit[box="true"] {
+QLineEdit[box="true"] {
     background: transparent; border: none; color: rgb(64, 64, 64);
 }
 QTextEdit#RichTextBox1 {
@@ -71,22 +72,27 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
     m_searchBox->setGeometry(88, 99, 29, 19);
     m_searchBox->setFont(songFont(11));
     m_searchBox->setAlignment(Qt::AlignCenter);
-    // The Song face reserves more room above a character than below; lift the text so that
-    // the character sits in the middle of the small box instead of being cut at its foot.
-    m_searchBox->setTextMargins(0, -3, 0, 0);
+    // The Song face reserves more room above a character than below: the character stands in
+    // the middle of the small box by its ink, not cut at its foot.
+    centreTextInBox(m_searchBox);
     connect(m_searchBox, &QLineEdit::returnPressed, this, &CharacterWindow::search);
 
     connect(addButton(ControlNames::searchButton, QStringLiteral("查"), {119, 95, 21, 24}),
             &QPushButton::clicked, this, &CharacterWindow::search);
     WindowRegistry *r = &this->registry();
+    // "手写" stands beside "查": both take a character to look up; the three indexes follow,
+    // each a little narrower than before so that the row still ends where the frames below do.
+    connect(
+        addButton(ControlNames::Characters::handwriting, QStringLiteral("手写"), {140, 95, 30, 24}),
+        &QPushButton::clicked, this, [r] { r->showModal(WindowNames::handwriting); });
     connect(addButton(ControlNames::Characters::pinyinIndex, QStringLiteral("拼音查字"),
-                      {140, 95, 60, 24}),
+                      {169, 95, 53, 24}),
             &QPushButton::clicked, this, [r] { r->showModal(WindowNames::pinyinIndex); });
     connect(addButton(ControlNames::Characters::radicalIndex, QStringLiteral("部首查字"),
-                      {199, 95, 60, 24}),
+                      {221, 95, 53, 24}),
             &QPushButton::clicked, this, [r] { r->showModal(WindowNames::radicalIndex); });
     connect(addButton(ControlNames::Characters::strokeIndex, QStringLiteral("笔画查字"),
-                      {258, 95, 63, 24}),
+                      {273, 95, 53, 24}),
             &QPushButton::clicked, this, [r] { r->showModal(WindowNames::strokeIndex); });
     connect(addButton(ControlNames::Characters::relatedWords, QStringLiteral("查看相关词语"),
                       {61, 143, 114, 29}),
@@ -106,33 +112,18 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
         &QPushButton::clicked, this, &CharacterWindow::annotate);
 
     for (int i = 0; i < 7; ++i) {
-        QWidget *box;
-        if (i == 6) {
-            m_strokeOrder = new QTextEdit(this);
-            m_strokeOrder->setReadOnly(true);
-            m_strokeOrder->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            m_strokeOrder->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            m_strokeOrder->document()->setDocumentMargin(0);
-            box = m_strokeOrder;
-            setStrokeOrder(QString());
-        } else {
-            m_attributeBoxes[i] = new QLineEdit(this);
-            m_attributeBoxes[i]->setReadOnly(true);
-            m_attributeBoxes[i]->setAlignment(Qt::AlignCenter);
-            m_attributeBoxes[i]->setTextMargins(0, -4, 0, 0); // as the input box: room for g and y
-            m_attributeBoxes[i]->setFrame(false);
-            box = m_attributeBoxes[i];
-        }
+        // A box shows its value in the window's face, or smaller where it is wide (人's wwww,
+        // a reading of six letters); a stroke order too long even then is cut, whole in the
+        // tooltip.
+        auto *box = new FittedBox(this, 10.5, i == CharacterDisplay::StrokeOrder ? 7 : 7.5);
+        box->setAlignment(Qt::AlignCenter);
         box->setObjectName(ControlNames::Characters::attributeBox(i));
         box->setProperty("box", true);
         // The Song face's line is taller than the 15 pixels the boxes had; each box fills the
         // frame drawn for it instead, a pixel more above and below.
         box->setGeometry(kBoxes[i].adjusted(0, -1, 0, 1));
-        // The Song face's Latin letters are wider than half a character: a four-letter code and
-        // a six-letter reading fit their narrow boxes only a little smaller.
-        const bool latin = i == CharacterDisplay::InputCode || i == CharacterDisplay::Reading;
-        box->setFont(songFont(latin ? 9.5 : 10.5));
         box->setFocusPolicy(Qt::ClickFocus);
+        m_attributeBoxes[i] = box;
     }
 
     m_view = new ExplanationView(this);
@@ -164,8 +155,8 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
     connect(m_readAloud.get(), &ReadAloud::captionChanged, m_readAloudButton,
             &QPushButton::setText);
     connect(m_readAloudButton, &QPushButton::clicked, m_readAloud.get(), &ReadAloud::toggle);
-    connect(m_readAloud.get(), &ReadAloud::speechUnavailable, this, [this] {
-        tell({Notice::Icon::Warning, ReadAloud::readCaption(), ReadAloud::unavailableText()});
+    connect(m_readAloud.get(), &ReadAloud::speechUnavailable, this, [this](const QString &why) {
+        tell({Notice::Icon::Warning, ReadAloud::readCaption(), why});
     });
 
     m_annotation = new BackgroundWork(this);
@@ -262,28 +253,14 @@ void CharacterWindow::showEntry(const CharacterDisplay &entry)
     m_annotation->cancel();
     m_view->setEntryText(entry.explanation);
     registry().setCurrentEntryText(entry.explanation);
-    for (int i = 0; i < 6; ++i)
-        m_attributeBoxes[i]->setText(entry.boxes[i]);
-    setStrokeOrder(entry.boxes[CharacterDisplay::StrokeOrder]);
-}
-
-void CharacterWindow::setStrokeOrder(const QString &strokes)
-{
-    m_strokeOrder->setPlainText(strokes);
-    m_strokeOrder->setAlignment(Qt::AlignCenter);
-    // One line of strokes fits the box without a scroll bar; longer ones scroll line by line.
-    QTextCursor all(m_strokeOrder->document());
-    all.select(QTextCursor::Document);
-    QTextBlockFormat line;
-    line.setLineHeight(16, QTextBlockFormat::FixedHeight);
-    all.mergeBlockFormat(line);
+    for (int i = 0; i < 7; ++i)
+        m_attributeBoxes[i]->setValue(entry.boxes[i]);
 }
 
 void CharacterWindow::clearBoxes()
 {
-    for (QLineEdit *box : m_attributeBoxes)
-        box->clear();
-    setStrokeOrder(QString());
+    for (FittedBox *box : m_attributeBoxes)
+        box->setValue(QString());
 }
 
 void CharacterWindow::step(bool forward)
@@ -312,8 +289,8 @@ void CharacterWindow::lookUpAtCaret(int position)
     lookUp(LookupProfile::characterWindow());
 }
 
-// The word window opens with the input in its box and searches nothing by itself; the idiom
-// window is filled with the idioms that begin with the input before it is shown.
+// The word and idiom windows open with the input in their box and list the words or the idioms
+// that begin with it. The word search runs on the word window's worker while it comes up.
 void CharacterWindow::openRelated(const QString &window)
 {
     const QString text = m_searchBox->text();
@@ -335,7 +312,7 @@ void CharacterWindow::openRelated(const QString &window)
         if (o.kind == IdiomSearchOutcome::Kind::PreCheckFailed)
             return;
     } else if (auto *words = qobject_cast<WordWindow *>(registry().load(window))) {
-        words->setQuery(text);
+        words->listRelated(text);
     }
     registry().showModal(window);
 }
@@ -347,9 +324,9 @@ void CharacterWindow::annotate()
     m_annotation->startUnlessRunning([this, text = registry().currentEntryText(),
                                       readings = m_tables.readings,
                                       words = m_wordTable](const BackgroundWork::Run &run) {
-        const auto result = annotateText(text, AnnotationVariant::CharacterWindow, readings, words,
-                                         [&] { return !run.isCancelled(); });
+        const auto result = annotateUnits(text, AnnotationVariant::CharacterWindow, readings, words,
+                                          [&] { return !run.isCancelled(); });
         if (result)
-            run.post([this, annotated = *result] { m_view->setAnnotatedText(annotated); });
+            run.post([this, annotated = *result] { m_view->setAnnotation(annotated); });
     });
 }

@@ -14,10 +14,10 @@
 #include <optional>
 
 class ExplanationView;
+class FittedBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTextEdit;
 class ReadAloud;
 
 // The character window "zi": an open book. The left page takes a character (typed, or picked in
@@ -53,7 +53,6 @@ private:
     bool lookUp(const LookupProfile &profile);
     void showEntry(const CharacterDisplay &entry);
     void clearBoxes();
-    void setStrokeOrder(const QString &strokes);
     void step(bool forward);
     void lookUpAtCaret(int position);
     void openRelated(const QString &window);
@@ -66,8 +65,7 @@ private:
     QString m_wordTable; // the readings of two-character words, for the annotation
 
     QLineEdit *m_searchBox = nullptr;
-    std::array<QLineEdit *, 6> m_attributeBoxes{}; // Text2(0) … Text2(5)
-    QTextEdit *m_strokeOrder = nullptr;            // Text2(6), several lines
+    std::array<FittedBox *, 7> m_attributeBoxes{}; // Text2(0) … Text2(6)
     ExplanationView *m_view = nullptr;
     QLabel *m_recordCountLabel = nullptr;
     QPushButton *m_readAloudButton = nullptr;

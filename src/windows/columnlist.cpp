@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace
 {
 constexpr int kTextRole = Qt::UserRole;
@@ -18,6 +20,8 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(Qt::FontRole).isValid())
+            return; // the list has chosen the size for all its items
         const int room = option->rect.width() - 2 * kPadding;
         const int wide = option->fontMetrics.horizontalAdvance(option->text);
         if (room <= 0 || wide <= room)
@@ -57,6 +61,13 @@ void ColumnList::setVisibleColumns(int columns)
     updateGrid();
 }
 
+void ColumnList::setOneSize(bool oneSize, const QStringList &sample)
+{
+    m_oneSize = oneSize;
+    m_sample = sample;
+    fitItems();
+}
+
 void ColumnList::setItems(const QStringList &texts, const QStringList &displayed)
 {
     clear();
@@ -66,6 +77,26 @@ void ColumnList::setItems(const QStringList &texts, const QStringList &displayed
         item->setTextAlignment(Qt::AlignCenter);
         addItem(item);
     }
+    fitItems();
+}
+
+void ColumnList::fitItems()
+{
+    if (!m_oneSize)
+        return;
+    const QFontMetricsF metrics(font());
+    qreal widest = 0;
+    for (const QString &text : std::as_const(m_sample))
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(item(i)->text()));
+    // The style keeps a few pixels of its own on each side of an item's text.
+    const qreal room = gridSize().width() - 2 * (kPadding + 3);
+    QFont f = font();
+    if (widest > room && room > 0)
+        f.setPointSizeF(f.pointSizeF() * room / widest);
+    for (int i = 0; i < count(); ++i)
+        item(i)->setFont(f);
 }
 
 QStringList ColumnList::texts() const
@@ -125,4 +156,5 @@ void ColumnList::updateGrid()
     setViewportMargins(0, 0, qMax(0, room - width * m_columns), 0);
     const int height = fontMetrics().height() + 2 * kPadding;
     setGridSize(QSize(width, height));
+    fitItems();
 }

@@ -5,7 +5,8 @@
 // A list box with a set number of visible columns: the items fill each column from top to
 // bottom, then the next column to the right, and the list scrolls sideways when they do not all
 // fit. Every column is the list's width divided by the number of columns; an item too wide for
-// its column is drawn in a smaller size of its font rather than cut off.
+// its column is drawn in a smaller size of its font rather than cut off, or, in a list that keeps
+// one size for all its items, every item is drawn in the size that the widest one needs.
 //
 // An item's text is what the program works with; what is drawn may differ (Qt::DisplayRole),
 // for shapes that the stored text can only name by a user-defined code point.
@@ -20,6 +21,11 @@ public:
 
     int visibleColumns() const { return m_columns; }
     void setVisibleColumns(int columns);
+
+    // All items in one size: the list's font, or a smaller one where the widest item needs it,
+    // the widest of sample when it is given (every text the list ever shows), else of the items
+    // it holds.
+    void setOneSize(bool oneSize, const QStringList &sample = QStringList());
 
     // Empties the list and adds one item per text, drawn as given by displayed when it is set.
     void setItems(const QStringList &texts, const QStringList &displayed = QStringList());
@@ -36,6 +42,9 @@ protected:
 
 private:
     void updateGrid();
+    void fitItems();
 
     int m_columns = 1;
+    bool m_oneSize = false;
+    QStringList m_sample;
 };

@@ -58,6 +58,7 @@ EntryListWindow::EntryListWindow(WindowRegistry &registry, const QString &name,
     m_searchBox->setObjectName(ControlNames::searchBox);
     m_searchBox->setGeometry(layout.text1);
     m_searchBox->setFont(songFont(12));
+    centreTextInBox(m_searchBox); // no foot of a character cut off
     connect(m_searchBox, &QLineEdit::returnPressed, this, [this] { search(); });
 
     connect(addButton(ControlNames::searchButton, QStringLiteral("查"), layout.search),
@@ -111,6 +112,7 @@ EntryListWindow::EntryListWindow(WindowRegistry &registry, const QString &name,
     m_positionBox->setReadOnly(true);
     m_positionBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_positionBox->setFont(songFont(9));
+    centreTextInBox(m_positionBox);
     m_positionBox->setFocusPolicy(Qt::ClickFocus);
 
     m_view = new ExplanationView(this);
@@ -126,8 +128,8 @@ EntryListWindow::EntryListWindow(WindowRegistry &registry, const QString &name,
     connect(m_readAloud.get(), &ReadAloud::captionChanged, m_readAloudButton,
             &QPushButton::setText);
     connect(m_readAloudButton, &QPushButton::clicked, m_readAloud.get(), &ReadAloud::toggle);
-    connect(m_readAloud.get(), &ReadAloud::speechUnavailable, this, [this] {
-        tell({Notice::Icon::Warning, ReadAloud::readCaption(), ReadAloud::unavailableText()});
+    connect(m_readAloud.get(), &ReadAloud::speechUnavailable, this, [this](const QString &why) {
+        tell({Notice::Icon::Warning, ReadAloud::readCaption(), why});
     });
 
     m_annotation = new BackgroundWork(this);
@@ -252,12 +254,26 @@ void EntryListWindow::showReading(const std::optional<QueryReading> &reading)
     m_readingNote->setToolTip(note);
 }
 
+void EntryListWindow::clearResults()
+{
+    m_model->clear();
+    m_positionBox->clear();
+    clearView();
+    m_entryText.clear();
+    disableSteps();
+}
+
 void EntryListWindow::showItem(int row)
 {
     const QString item = m_model->item(row);
     if (item.isEmpty())
         return;
-    const std::optional<QString> text = entryTextOf(item);
+    int occurrence = 0;
+    for (int i = 0; i < row; ++i) {
+        if (m_model->item(i) == item)
+            ++occurrence;
+    }
+    const std::optional<QString> text = entryTextOf(item, occurrence);
     if (!text)
         return;
     m_annotation->cancel();
@@ -285,8 +301,8 @@ void EntryListWindow::annotate()
                                       readings = m_readings,
                                       words = m_wordTable](const BackgroundWork::Run &run) {
         const auto result =
-            annotateText(text, variant, readings, words, [&] { return !run.isCancelled(); });
+            annotateUnits(text, variant, readings, words, [&] { return !run.isCancelled(); });
         if (result)
-            run.post([this, annotated = *result] { m_view->setAnnotatedText(annotated); });
+            run.post([this, annotated = *result] { m_view->setAnnotation(annotated); });
     });
 }

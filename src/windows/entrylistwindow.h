@@ -65,8 +65,10 @@ protected:
     void unloadStep() override;
 
     virtual void search() = 0;
-    // The text shown for an item; nothing ends the list click there.
-    virtual std::optional<QString> entryTextOf(const QString &item) = 0;
+    // The text shown for an item, from the record of its occurrence among the items of the same
+    // text before it (0 for the first): two records of one word list twice and show each its own.
+    // Nothing ends the list click there.
+    virtual std::optional<QString> entryTextOf(const QString &item, int occurrence) = 0;
     virtual AnnotationVariant annotationVariant() const = 0;
 
     QRadioButton *addOption(const QString &name, const QString &caption, const QRect &geometry);
@@ -81,6 +83,8 @@ protected:
     void disableSteps();
     // Tells how the search read its query, or clears the line.
     void showReading(const std::optional<QueryReading> &reading);
+    // After a search that found nothing: no list, no position, no entry, no steps.
+    void clearResults();
 
     DictionaryDb m_db;      // the searches'
     DictionaryDb m_entryDb; // the entries', so that a click during a search leaves it alone

@@ -1,10 +1,10 @@
 #include "explanationview.h"
 
-#include "annotationcells.h"
-
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -24,11 +24,20 @@ struct Placed {
     qreal width;
 };
 
+// Letter spacing after the character (or surrogate pair) at a position of a block.
 void setLetterSpacing(const QTextBlock &block, int position, qreal spacing)
 {
+    const QString text = block.text();
+    int length = 1;
+    if (text.at(position).isLowSurrogate() && position > 0) {
+        --position;
+        length = 2;
+    } else if (text.at(position).isHighSurrogate() && position + 1 < text.size()) {
+        length = 2;
+    }
     QTextCursor cursor(block);
     cursor.setPosition(block.position() + position);
-    cursor.setPosition(block.position() + position + 1, QTextCursor::KeepAnchor);
+    cursor.setPosition(block.position() + position + length, QTextCursor::KeepAnchor);
     QTextCharFormat format;
     format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
     format.setFontLetterSpacing(spacing);
@@ -64,36 +73,127 @@ void placeRuns(const QTextBlock &block, const QList<Placed> &runs, const QFontMe
     }
 }
 
-// Sets one pair of lines as cells: each cell as wide as the wider of its syllable and its
-// character, both centred in it, a blank's width between cells where the reading line has one.
-void alignPair(const QTextBlock &readingBlock, const QTextBlock &characterBlock,
-               const QFontMetricsF &metrics)
+using Kind = RubyCell::Kind;
+
+// One line of the view: cells with their places.
+struct RubyRow {
+    QList<RubyCell> cells;
+    QList<qreal> x, width;
+};
+
+// Syllables stand a blank apart, as in the annotation's own text; everything else keeps the
+// spacing of the source.
+qreal gapBetween(const RubyCell &before, const RubyCell &after, qreal blank)
 {
-    const QString reading = readingBlock.text();
-    const QString characters = characterBlock.text();
-    const QList<AnnotationCell> cells = annotationCells(reading, characters);
-    const qreal blank = metrics.horizontalAdvance(QLatin1Char(' '));
-    QList<Placed> top, bottom;
-    qreal x = 0;
-    for (const AnnotationCell &cell : cells) {
-        const qreal readingWidth =
-            metrics.horizontalAdvance(reading.mid(cell.readingStart, cell.readingLength));
-        const qreal characterWidth =
-            metrics.horizontalAdvance(characters.mid(cell.characterStart, cell.characterLength));
-        const qreal width = std::max(readingWidth, characterWidth);
-        top.append(
-            {cell.readingStart, cell.readingLength, x + (width - readingWidth) / 2, readingWidth});
-        if (cell.characterLength > 0) {
-            bottom.append({cell.characterStart, cell.characterLength,
-                           x + (width - characterWidth) / 2, characterWidth});
+    return before.kind == Kind::Syllable && after.kind == Kind::Syllable ? blank : 0;
+}
+
+qreal cellWidth(const RubyCell &cell, const QFontMetricsF &metrics)
+{
+    const qreal base = metrics.horizontalAdvance(cell.base);
+    return cell.kind == Kind::Syllable ? std::max(base, metrics.horizontalAdvance(cell.reading))
+                                       : base;
+}
+
+// A run of letters wider than the whole view is cut where the width ends.
+RubyLine fitted(const RubyLine &line, const QFontMetricsF &metrics, qreal room)
+{
+    RubyLine out;
+    for (const RubyCell &cell : line) {
+        if (cell.kind != Kind::Run || metrics.horizontalAdvance(cell.base) <= room) {
+            out.append(cell);
+            continue;
         }
-        x += width;
-        const int after = cell.readingStart + cell.readingLength;
-        if (after < reading.size() && reading.at(after) == QLatin1Char(' '))
-            x += blank;
+        QString piece;
+        for (const QChar c : cell.base) {
+            if (!piece.isEmpty() && metrics.horizontalAdvance(piece + c) > room) {
+                out.append({Kind::Run, piece, QString()});
+                piece.clear();
+            }
+            piece += c;
+        }
+        out.append({Kind::Run, piece, QString()});
     }
-    placeRuns(readingBlock, top, metrics);
-    placeRuns(characterBlock, bottom, metrics);
+    return out;
+}
+
+// Breaks a line of cells into rows no wider than room, at the last place before the edge where a
+// break is allowed (anywhere, when there is none); a row that a break starts drops its blanks.
+QList<RubyRow> breakIntoRows(const RubyLine &line, const QFontMetricsF &metrics, qreal room)
+{
+    const RubyLine cells = fitted(line, metrics, room);
+    const qreal blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    QList<RubyRow> rows;
+    const qsizetype n = cells.size();
+    qsizetype i = 0;
+    bool continued = false;
+    do {
+        if (continued) {
+            while (i < n && cells.at(i).kind == Kind::Space)
+                ++i;
+        }
+        qsizetype j = i;
+        qreal x = 0;
+        while (j < n) {
+            const qreal step = (j > i ? gapBetween(cells.at(j - 1), cells.at(j), blank) : 0) +
+                               cellWidth(cells.at(j), metrics);
+            if (j > i && x + step > room + 0.01)
+                break;
+            x += step;
+            ++j;
+        }
+        qsizetype end = j;
+        if (j < n) {
+            while (end > i + 1 && !breakAllowed(cells.at(end - 1), cells.at(end)))
+                --end;
+            if (end == i + 1 && !breakAllowed(cells.at(i), cells.at(i + 1)))
+                end = j;
+        }
+        RubyRow row;
+        qreal pen = 0;
+        for (qsizetype k = i; k < end; ++k) {
+            if (k > i)
+                pen += gapBetween(cells.at(k - 1), cells.at(k), blank);
+            const qreal w = cellWidth(cells.at(k), metrics);
+            row.cells.append(cells.at(k));
+            row.x.append(pen);
+            row.width.append(w);
+            pen += w;
+        }
+        rows.append(row);
+        i = end;
+        continued = true;
+    } while (i < n);
+    return rows;
+}
+
+// The texts of a row's two lines, and where each syllable and each character goes.
+struct RowText {
+    QString reading, base;
+    QList<Placed> top, bottom;
+};
+
+RowText rowText(const RubyRow &row, const QFontMetricsF &metrics)
+{
+    RowText t;
+    for (qsizetype k = 0; k < row.cells.size(); ++k) {
+        const RubyCell &cell = row.cells.at(k);
+        const qreal x = row.x.at(k);
+        const qreal w = row.width.at(k);
+        if (cell.kind == Kind::Syllable) {
+            if (!t.reading.isEmpty())
+                t.reading += QLatin1Char(' ');
+            const qreal rw = metrics.horizontalAdvance(cell.reading);
+            t.top.append({int(t.reading.size()), int(cell.reading.size()), x + (w - rw) / 2, rw});
+            t.reading += cell.reading;
+        }
+        if (cell.kind != Kind::Space) {
+            const qreal bw = metrics.horizontalAdvance(cell.base);
+            t.bottom.append({int(t.base.size()), int(cell.base.size()), x + (w - bw) / 2, bw});
+        }
+        t.base += cell.base;
+    }
+    return t;
 }
 
 } // namespace
@@ -111,42 +211,102 @@ void ExplanationView::setEntryText(const QString &text)
 {
     if (m_entryFont == QFont())
         m_entryFont = font();
+    m_ruby.clear();
     setLineWrapMode(QTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The Song face's own leading is tight for Chinese text; give the lines some air.
     setSpacedText(text, 135);
+    hideSeparatorDash();
 }
 
-void ExplanationView::setAnnotatedText(const QString &text)
+// The line between two records ends with an em dash, which the Song face draws lower and
+// heavier than its box-drawing line: a stub hangs from the end of the line. The dash stays in the
+// text, unseen, so that the line ends cleanly.
+void ExplanationView::hideSeparatorDash()
+{
+    static const QRegularExpression separator(QStringLiteral("^\\x{2500}+\\x{2014}$"));
+    QTextCharFormat unseen;
+    unseen.setForeground(Qt::transparent);
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (!separator.match(block.text()).hasMatch())
+            continue;
+        QTextCursor dash(block);
+        dash.setPosition(block.position() + block.length() - 2);
+        dash.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+        dash.mergeCharFormat(unseen);
+    }
+}
+
+void ExplanationView::setAnnotation(const QList<AnnotatedUnit> &units)
 {
     if (m_entryFont == QFont())
         m_entryFont = font();
-    // A pair of lines never wraps: the view scrolls sideways where a pair is wider than it.
+    m_ruby = rubyLines(units);
+    m_rubyWidth = -1;
+    layOutRuby();
+    moveCursor(QTextCursor::Start);
+}
+
+void ExplanationView::layOutRuby()
+{
+    const qreal margin = document()->documentMargin();
+    const int width = viewport()->width();
+    if (m_ruby.isEmpty() || width == m_rubyWidth)
+        return;
+    m_rubyWidth = width;
+    // Rows are broken here, to the view's width: the view itself never wraps or scrolls sideways.
     setLineWrapMode(QTextEdit::NoWrap);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setSpacedText(text, 100);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QFontMetricsF metrics(m_entryFont);
+    // A pixel of room for rounding, so that a row that fits is never cut by the layout.
+    const qreal room = width - 2 * margin - 2;
+
+    QList<RowText> rows;
+    for (const RubyLine &line : std::as_const(m_ruby)) {
+        if (line.isEmpty()) {
+            rows.append(RowText());
+            continue;
+        }
+        for (const RubyRow &row : breakIntoRows(line, metrics, room))
+            rows.append(rowText(row, metrics));
+    }
+    QStringList lines;
+    for (const RowText &row : std::as_const(rows))
+        lines << row.reading << row.base;
+    const int scroll = verticalScrollBar()->value();
+    setSpacedText(lines.join(QLatin1Char('\n')), 100);
+
     // One edit for the whole text, so that the view lays it out once.
     QTextCursor edit(document());
     edit.beginEditBlock();
     QTextBlock block = document()->begin();
-    while (block.isValid() && block.next().isValid()) {
+    for (const RowText &row : std::as_const(rows)) {
         const QTextBlock characters = block.next();
-        // The syllables sit close over their characters; the pairs stand apart. The empty pair
-        // of a blank line is a half line's gap, not two lines.
+        // The syllables sit close over their characters; the rows stand apart. The row of a
+        // blank line is a half line's gap, not two lines.
         QTextBlockFormat spacing;
-        if (block.text().isEmpty() && characters.text().isEmpty()) {
+        if (row.reading.isEmpty() && row.base.isEmpty()) {
             spacing.setLineHeight(25, QTextBlockFormat::ProportionalHeight);
             QTextCursor(block).mergeBlockFormat(spacing);
         } else {
-            alignPair(block, characters, metrics);
+            placeRuns(block, row.top, metrics);
+            placeRuns(characters, row.bottom, metrics);
             spacing.setBottomMargin(metrics.height() * 0.4);
         }
         QTextCursor(characters).mergeBlockFormat(spacing);
         block = characters.next();
     }
     edit.endEditBlock();
-    moveCursor(QTextCursor::Start);
+    hideSeparatorDash();
+    verticalScrollBar()->setValue(scroll);
+}
+
+void ExplanationView::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    // A scroll bar that comes or goes changes the room for the rows.
+    if (!m_ruby.isEmpty() && viewport()->width() != m_rubyWidth)
+        QMetaObject::invokeMethod(this, &ExplanationView::layOutRuby, Qt::QueuedConnection);
 }
 
 void ExplanationView::setSpacedText(const QString &text, int lineHeight)

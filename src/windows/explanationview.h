@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rubytext.h"
+
 #include <QTextEdit>
 
 // The rich-text view of an entry: plain text that the reader can select but not change. A
@@ -16,11 +18,14 @@ public:
     // Shows a plain text (CR LF or CR line ends), with the line spacing the Song face needs.
     void setEntryText(const QString &text);
 
-    // Shows a pinyin annotation (pairs of lines, the reading line first) with each syllable
-    // centred over its character, whatever the widths of the face's letters; the text itself is
-    // kept as it is. A pair never wraps: the view scrolls sideways where a pair is wider than it.
-    // The next entry is set as plain text again.
-    void setAnnotatedText(const QString &text);
+    // Shows a pinyin annotation as ruby: each syllable centred over its character, whatever the
+    // widths of the face's letters, and runs of letters, marks and blanks once on the character
+    // line. The lines break at the view's width (never before a closing mark or after an opening
+    // one) and again when the width changes, so nothing scrolls sideways. Each line of the view is
+    // a pair of text lines, the syllables' and the characters'. The next entry is set as plain
+    // text again.
+    void setAnnotation(const QList<AnnotatedUnit> &units);
+    bool isAnnotated() const { return !m_ruby.isEmpty(); }
 
     // The character at a position of the document, or a null character past its end.
     QChar characterAt(int position) const;
@@ -30,9 +35,14 @@ Q_SIGNALS:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void setSpacedText(const QString &text, int lineHeight);
+    void hideSeparatorDash();
+    void layOutRuby();
 
     QFont m_entryFont;
+    QList<RubyLine> m_ruby; // the annotation on show, laid out again at another width
+    int m_rubyWidth = -1;   // the width it was laid out for
 };

@@ -39,6 +39,7 @@ QFrame#picProgress {
 }
 QFrame#picFill { background: rgb(255, 0, 0); border: none; }
 QLabel#Label1 { color: #5a4e42; background: transparent; }
+QLabel#foundCount { color: #6f6253; background: transparent; }
 QListView#List1 {
     background: #fffcf4; color: #1f1a16; border: 1px solid #b9a581;
     selection-background-color: #b23a2e; selection-color: #fffaf0;
@@ -56,6 +57,7 @@ QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
 )";
 
 const QRect kProgress(46, 126, 233, 7);
+const QRect kFoundCount(376, 420, 248, 16); // under the list
 constexpr int kProgressBorder = 2;
 
 } // namespace
@@ -69,6 +71,7 @@ FullTextWindow::FullTextWindow(WindowRegistry &registry)
     m_searchBox->setObjectName(ControlNames::searchBox);
     m_searchBox->setGeometry(123, 99, 149, 20);
     m_searchBox->setFont(songFont(11.25));
+    centreTextInBox(m_searchBox);
     connect(m_searchBox, &QLineEdit::returnPressed, this, &FullTextWindow::search);
 
     auto *command1 = new QPushButton(QStringLiteral("查"), this);
@@ -115,6 +118,12 @@ FullTextWindow::FullTextWindow(WindowRegistry &registry)
     label1->setFont(songFont(9.75));
     label1->setWordWrap(true);
 
+    m_found = new QLabel(this);
+    m_found->setObjectName(ControlNames::FullText::foundCount);
+    m_found->setGeometry(kFoundCount);
+    m_found->setFont(songFont(9));
+    m_found->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
     m_view = new ExplanationView(this);
     m_view->setObjectName(ControlNames::FullText::view);
     m_view->setGeometry(52, 275, 250, 143);
@@ -142,6 +151,11 @@ FullTextWindow::FullTextWindow(WindowRegistry &registry)
 }
 
 FullTextWindow::~FullTextWindow() = default;
+
+QString FullTextWindow::foundText() const
+{
+    return m_found->text();
+}
 
 QStringList FullTextWindow::items() const
 {
@@ -192,6 +206,10 @@ void FullTextWindow::search()
         return;
     }
     m_model->clear();
+    // The word shown belonged to the search before.
+    m_view->setEntryText(QString());
+    m_searched = text;
+    setFound(0, false);
     m_stopRequested = std::make_shared<std::atomic_bool>(false);
     const int inner = kProgress.width() - 2 * kProgressBorder;
     setFill(0);
@@ -208,6 +226,7 @@ void FullTextWindow::search()
                     const int fill = int(qint64(visited) * inner / qMax(length, 1));
                     run.post([this, found, fill] {
                         m_model->catchUp(found);
+                        setFound(int(found.size()), false);
                         setFill(fill);
                     });
                 }
@@ -222,8 +241,18 @@ void FullTextWindow::finishScan(const ScanOutcome &o)
     m_model->catchUp(o.words);
     m_progress->hide();
     m_stop->hide();
+    setFound(int(o.words.size()), true);
     if (o.kind == ScanOutcome::Kind::NothingFound)
         tell(*o.notice);
+}
+
+void FullTextWindow::setFound(int count, bool finished)
+{
+    if (finished)
+        m_found->setText(count > 0 ? QStringLiteral("共找到 %1 个词语").arg(count)
+                                   : QStringLiteral("没有找到"));
+    else
+        m_found->setText(QStringLiteral("已找到 %1 个词语……").arg(count));
 }
 
 void FullTextWindow::showItem(int row)
@@ -231,19 +260,27 @@ void FullTextWindow::showItem(int row)
     const QString word = m_model->item(row);
     if (word.isEmpty())
         return;
-    m_view->setEntryText(fullTextEntryText(m_detailDb, word, Settings::wordKeys()));
-    // The first occurrence of what the search box holds now goes red.
-    const QString needle = m_searchBox->text();
-    const qsizetype at = needle.isEmpty() ? -1 : m_view->toPlainText().indexOf(needle);
+    // The record that matched: a word listed twice shows its second matching record second.
+    int occurrence = 0;
+    for (int i = 0; i < row; ++i) {
+        if (m_model->item(i) == word)
+            ++occurrence;
+    }
+    m_view->setEntryText(
+        fullTextEntryText(m_detailDb, word, Settings::wordKeys(), m_searched, occurrence));
     m_view->setFocus();
-    if (at < 0)
+    // Every occurrence of the text searched for goes red.
+    const QString text = m_view->toPlainText();
+    if (m_searched.isEmpty())
         return;
-    QTextCursor c(m_view->document());
-    c.setPosition(int(at));
-    c.setPosition(int(at + needle.size()), QTextCursor::KeepAnchor);
     QTextCharFormat red;
     red.setForeground(QColor(255, 0, 0));
-    c.mergeCharFormat(red);
-    QTextCursor start(m_view->document());
-    m_view->setTextCursor(start);
+    for (qsizetype at = text.indexOf(m_searched); at >= 0;
+         at = text.indexOf(m_searched, at + m_searched.size())) {
+        QTextCursor c(m_view->document());
+        c.setPosition(int(at));
+        c.setPosition(int(at + m_searched.size()), QTextCursor::KeepAnchor);
+        c.mergeCharFormat(red);
+    }
+    m_view->setTextCursor(QTextCursor(m_view->document()));
 }

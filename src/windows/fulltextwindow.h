@@ -15,6 +15,7 @@
 
 class ExplanationView;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
@@ -26,8 +27,9 @@ struct Notice;
 // walking the word table record by record over the chosen share of it ("1/3数据", "2/3数据",
 // "全部数据"). The walk runs on the window's worker with a connection of its own. A red fill shows
 // how far it has come and "stop" ends it, keeping what it has found; a new search started
-// meanwhile takes the place of the one under way, and closing the window stops it first. A found
-// word is shown with the first occurrence of the text in red.
+// meanwhile takes the place of the one under way, and closing the window stops it first. The
+// window says how many words it has found. A found word is shown from the record that matched,
+// with every occurrence of the text in red.
 class FullTextWindow : public SkinnedWindow
 {
     Q_OBJECT
@@ -36,6 +38,8 @@ public:
     ~FullTextWindow() override;
 
     QStringList items() const;
+    // What the count under the list says, empty before the first search.
+    QString foundText() const;
     bool isWorking() const override { return m_scan->isRunning(); }
 
 protected:
@@ -47,6 +51,7 @@ private:
     void showItem(int row);
     void setFill(int width);
     void finishScan(const ScanOutcome &outcome);
+    void setFound(int count, bool finished);
 
     // Walked by the search: opened on the worker and used only there.
     std::shared_ptr<DictionaryDb> m_scanDb = std::make_shared<DictionaryDb>();
@@ -57,11 +62,13 @@ private:
     // Raised by "stop" for the scan under way; each scan has its own.
     std::shared_ptr<std::atomic_bool> m_stopRequested;
     int m_fillWidth = -1;
+    QString m_searched; // the text of the search whose words are listed
 
     QLineEdit *m_searchBox = nullptr;
     QPushButton *m_stop = nullptr;
     QFrame *m_progress = nullptr;
     QFrame *m_fill = nullptr;
+    QLabel *m_found = nullptr;
     std::array<QRadioButton *, 3> m_scope{};
     ExplanationView *m_view = nullptr;
     WordListModel *m_model = nullptr;

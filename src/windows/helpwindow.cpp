@@ -14,7 +14,7 @@ const HelpPage kHelpPages[] = {
     {"朗读帮助", "read.htm"},
     {"查询帮助", "search.htm"},
     {"联系方法", "lxff.htm"},
-    {"版权申明", "bqsm.htm"},
+    {"版权声明", "bqsm.htm"},
 };
 } // namespace
 

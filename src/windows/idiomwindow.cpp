@@ -1,6 +1,7 @@
 #include "idiomwindow.h"
 
 #include "datanames.h"
+#include "embeddedtables.h"
 #include "entrytexts.h"
 #include "objectnames.h"
 #include "picturebox.h"
@@ -41,6 +42,8 @@ IdiomWindow::IdiomWindow(WindowRegistry &registry)
 void IdiomWindow::load()
 {
     openData(Tables::cy, QStringLiteral("成语数据量："));
+    // The examples are running text: words read as words (银行 yín hánɡ) here too.
+    m_wordTable = Embedded::polyphonicWords();
 }
 
 AnnotationVariant IdiomWindow::annotationVariant() const
@@ -63,12 +66,10 @@ void IdiomWindow::search()
         m_searchBox->setFocus();
         return;
     case IdiomSearchOutcome::Kind::PreCheckFailed:
-        // The list and the position keep the earlier search's.
-        tell(*o.notice);
-        return;
     case IdiomSearchOutcome::Kind::NotFound:
-        m_model->clear();
-        disableSteps();
+        // Nothing of the earlier search stays: a list, a position or an entry left over would
+        // read as this search's answer.
+        clearResults();
         showReading(std::nullopt);
         tell(*o.notice);
         return;
@@ -90,15 +91,14 @@ IdiomSearchOutcome IdiomWindow::listRelated(const QString &text)
     if (o.kind == IdiomSearchOutcome::Kind::NotFound || o.kind == IdiomSearchOutcome::Kind::Found)
         showReading(std::nullopt);
     if (o.kind == IdiomSearchOutcome::Kind::NotFound) {
-        m_model->clear();
-        disableSteps();
+        clearResults();
     } else if (o.kind == IdiomSearchOutcome::Kind::Found) {
         setItems(o.idioms, QStringLiteral("1/") + QString::number(o.idioms.size()));
     }
     return o;
 }
 
-std::optional<QString> IdiomWindow::entryTextOf(const QString &item)
+std::optional<QString> IdiomWindow::entryTextOf(const QString &item, int occurrence)
 {
-    return idiomEntryText(m_entryDb, item, m_readings);
+    return idiomEntryText(m_entryDb, item, m_readings, occurrence);
 }

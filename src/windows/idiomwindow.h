@@ -24,7 +24,7 @@ public:
 protected:
     void load() override;
     void search() override;
-    std::optional<QString> entryTextOf(const QString &item) override;
+    std::optional<QString> entryTextOf(const QString &item, int occurrence) override;
     AnnotationVariant annotationVariant() const override;
 
 private:

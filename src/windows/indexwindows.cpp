@@ -11,7 +11,9 @@ QFont IndexWindows::songFont(qreal points)
     return f;
 }
 
-// Lists and boxes of paper with ink lettering; the seal red marks the chosen item.
+// Lists and boxes of paper with ink lettering; the seal red marks the chosen item. A drop-down
+// list opens as a list of its own size (combobox-popup: 0), never as a menu as tall as the
+// screen.
 QString IndexWindows::styleSheet()
 {
     return QStringLiteral(R"(
@@ -28,6 +30,7 @@ QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0px; }
 QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: transparent; }
 QComboBox {
     background: #fffcf4; color: #1f1a16; border: 1px solid #b9a581; padding: 0px 4px;
+    combobox-popup: 0;
 }
 QComboBox:hover { border-color: #b23a2e; }
 QComboBox::drop-down { border: none; width: 16px; }

@@ -115,7 +115,15 @@ void LauncherWindow::addMenuItem(const QString &hotSpotName, const QRect &hotSpo
         highlight->raise();
     else
         spot->raise();
-    connect(spot, &PictureBox::moved, highlight, &QWidget::show);
+    // One item lit at a time: the pointer can pass from one item to the next without crossing
+    // the bare background, which would put the first one out.
+    connect(spot, &PictureBox::moved, this, [this, highlight] {
+        for (PictureBox *box : std::as_const(m_highlights)) {
+            if (box != highlight)
+                box->hide();
+        }
+        highlight->show();
+    });
     m_highlights.append(highlight);
 }
 

@@ -20,6 +20,7 @@ inline const QString fullText = QStringLiteral("qwjs");
 inline const QString appendix = QStringLiteral("fulu");
 inline const QString help = QStringLiteral("help");
 inline const QString releaseNotes = QStringLiteral("readme");
+inline const QString handwriting = QStringLiteral("shouxie");
 } // namespace WindowNames
 
 namespace ControlNames
@@ -34,6 +35,7 @@ inline const QString secondList = QStringLiteral("List2");
 // The character window "zi".
 namespace Characters
 {
+inline const QString handwriting = QStringLiteral("shouxie");   // "手写"
 inline const QString pinyinIndex = QStringLiteral("pinyin");    // "拼音查字"
 inline const QString radicalIndex = QStringLiteral("bushou");   // "部首查字"
 inline const QString strokeIndex = QStringLiteral("bihua");     // "笔画查字"
@@ -78,6 +80,7 @@ inline const QString progress = QStringLiteral("picProgress");
 inline const QString progressFill = QStringLiteral("picFill");
 inline const QString note = QStringLiteral("Label1");
 inline const QString view = QStringLiteral("text2");
+inline const QString foundCount = QStringLiteral("foundCount"); // "共找到 12 个词语"
 // The scope, 0 … 2: "1/3数据", "2/3数据", "全部数据".
 inline QString scope(int i)
 {
@@ -140,4 +143,18 @@ inline QString splashMark(int i)
 }
 inline const QString splashTimer = QStringLiteral("Timer1");
 } // namespace Pages
+
+// The handwriting pad "shouxie".
+namespace Handwriting
+{
+inline const QString paper = QStringLiteral("pad");
+inline const QString undo = QStringLiteral("undo");   // "撤销"
+inline const QString clear = QStringLiteral("clear"); // "清除"
+inline const QString status = QStringLiteral("status");
+// The candidates, 0 … 9, likeliest first.
+inline QString candidate(int i)
+{
+    return QStringLiteral("candidate%1").arg(i);
+}
+} // namespace Handwriting
 } // namespace ControlNames

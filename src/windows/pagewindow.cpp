@@ -71,9 +71,6 @@ void PageWindow::paintEvent(QPaintEvent *event)
     // The caption in the title strip, as on the other paper windows.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRect close = frame().closeImage;
-    p.drawPixmap(close.topLeft(), SkinArt::pixmap(QStringLiteral(":/skins/close-rest.svg"),
-                                                  close.size(), devicePixelRatioF()));
     QFont f(QStringLiteral("宋体"));
     f.setPixelSize(13);
     p.setFont(f);

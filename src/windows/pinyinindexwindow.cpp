@@ -39,6 +39,11 @@ void PinyinIndexWindow::load()
 {
     m_tables = Embedded::syllableTables();
     m_initials->setItems(IndexLists::pinyinInitials());
+    // Every syllable in one size, under whatever initial: zhuang as large as a.
+    QStringList syllables;
+    for (const QString &initial : IndexLists::pinyinInitials())
+        syllables += m_tables.syllablesOfInitial(initial);
+    m_syllables->setOneSize(true, syllables);
 }
 
 void PinyinIndexWindow::chooseInitial(const QString &initial)

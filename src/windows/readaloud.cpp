@@ -17,6 +17,10 @@ ReadAloud::ReadAloud(std::unique_ptr<Speech> speech, TextSource entryText, TextS
     : QObject(parent), m_speech(std::move(speech)), m_entryText(std::move(entryText)),
       m_tildeText(std::move(tildeText)), m_caption(readCaption())
 {
+    if (m_speech) {
+        // The reading has come to its end: the button offers to read again.
+        m_speech->setFinishedHandler([this] { setCaption(readCaption()); });
+    }
 }
 
 ReadAloud::~ReadAloud() = default;
@@ -34,6 +38,11 @@ QString ReadAloud::unavailableText()
     return QStringLiteral("这台电脑上没有可用的语音引擎，无法朗读。");
 }
 
+QString ReadAloud::noSoundText()
+{
+    return QStringLiteral("这台电脑没有可用的声音输出设备，无法朗读。");
+}
+
 void ReadAloud::toggle()
 {
     const quint64 generation = ++m_generation;
@@ -47,7 +56,16 @@ void ReadAloud::toggle()
     if (!m_speech || !m_speech->createVoice()) {
         if (!m_toldUnavailable) {
             m_toldUnavailable = true;
-            Q_EMIT speechUnavailable();
+            Q_EMIT speechUnavailable(unavailableText());
+        }
+        return;
+    }
+    if (!m_speech->hasSoundOutput()) {
+        // The engine would take the text and stay on "停止" for ever, unheard.
+        setCaption(readCaption());
+        if (!m_toldNoSound) {
+            m_toldNoSound = true;
+            Q_EMIT speechUnavailable(noSoundText());
         }
         return;
     }

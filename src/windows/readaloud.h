@@ -8,10 +8,8 @@
 #include <functional>
 #include <memory>
 
-// The "朗读"/"停止" button of a window, with the voice behind it. The caption is the only record of
-// whether the window thinks it is speaking: the engine never tells when it has finished, so after
-// speech ends by itself the next press only silences (and shows "朗读") and the press after that
-// starts again.
+// The "朗读"/"停止" button of a window, with the voice behind it. The caption says whether the
+// window is speaking: "停止" while it is, and "朗读" again once the engine has finished by itself.
 //
 // Each start reads the entry text, lets the pending events run (the new caption shows), then
 // reads what every "～" of the entry stands for (the window's input text) and speaks:
@@ -26,8 +24,10 @@ class ReadAloud : public QObject
 public:
     static QString readCaption(); // "朗读"
     static QString stopCaption(); // "停止"
-    // What the window says, once, when the machine has no speech engine.
+    // What the window says, once, when the machine has no speech engine, or an engine but no
+    // sound output to speak through.
     static QString unavailableText();
+    static QString noSoundText();
 
     using TextSource = std::function<QString()>;
     ReadAloud(std::unique_ptr<Speech> speech, TextSource entryText, TextSource tildeText,
@@ -45,9 +45,10 @@ public:
 
 Q_SIGNALS:
     void captionChanged(const QString &caption);
-    // The first press that finds no speech engine: the window says so once. The button goes on
-    // alternating, and every press tries for an engine again.
-    void speechUnavailable();
+    // The first press that finds no speech engine, or no sound output: the window says why, once.
+    // Without an engine the button goes on alternating, and every press tries for one again;
+    // without sound output nothing is spoken and the caption stays "朗读".
+    void speechUnavailable(const QString &why);
 
 private:
     std::unique_ptr<Speech> m_speech;
@@ -58,4 +59,5 @@ private:
     // after it was stopped meanwhile.
     quint64 m_generation = 0;
     bool m_toldUnavailable = false;
+    bool m_toldNoSound = false;
 };

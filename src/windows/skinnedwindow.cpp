@@ -146,6 +146,12 @@ void SkinnedWindow::paintEvent(QPaintEvent *)
         m_background = SkinArt::pixmap(m_frame.background, size(), dpr);
     QPainter p(this);
     p.drawPixmap(0, 0, m_background);
+    // The close button at rest, the same in every window; the close image lights it.
+    if (m_frame.hasCloseButton) {
+        const QRect close = m_frame.closeImage;
+        p.drawPixmap(close.topLeft(),
+                     SkinArt::pixmap(QStringLiteral(":/skins/close-rest.svg"), close.size(), dpr));
+    }
 }
 
 void SkinnedWindow::mouseMoveEvent(QMouseEvent *event)

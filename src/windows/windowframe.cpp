@@ -29,6 +29,10 @@ struct Row {
 // picture (skins/NAME.svg), close hot spot and close image with their places; then whether the
 // close image lies on top and is shown at start, what closes the window through the hot spot and
 // through the close image, and what closing does.
+//
+// Every close button rests unlit until the pointer comes over it, in every window alike; where
+// the close image lies on top, a click on the hot spot under it closes the window as well, so
+// that a click needs no lit image.
 using T = Trigger;
 using A = Action;
 // clang-format off
@@ -38,17 +42,19 @@ const Row kRows[] = {
     {&WindowNames::characters,  "汉字查询",         695, 502, "zi",   "label1", {666, 6, 21, 24}, "image3", {666, 6, 21, 21},
      false, false, T::Click, T::None,         A::Hide},
     {&WindowNames::words,  "词语查询",         695, 501, "ci",   "label1", {666, 7, 21, 20}, "Image3", {667, 7, 21, 21},
-     false, true,  T::Click, T::Click,        A::Unload},
+     false, false, T::Click, T::Click,        A::Unload},
     {&WindowNames::idioms,  "成语查询",         693, 500, "cy",   "label1", {667, 5, 22, 22}, "Image3", {667, 6, 21, 21},
      false, false, T::Click, T::None,         A::Unload},
     {&WindowNames::pinyinIndex,  "拼音查字",         696, 504, "form2", "label1", {658, 9, 20, 19}, "Image3", {657, 8, 21, 21},
-     true,  true,  T::None,  T::Click,        A::Unload},
+     true,  false, T::Click, T::Click,        A::Unload},
     {&WindowNames::radicalIndex,  "部首查字法",       695, 504, "form3", "label1", {664, 8, 21, 19}, "Image3", {664, 7, 21, 21},
-     true,  true,  T::None,  T::Click,        A::Unload},
+     true,  false, T::Click, T::Click,        A::Unload},
     {&WindowNames::strokeIndex,  "笔画查字",         695, 505, "bh",   "label1", {665, 8, 21, 19}, "Image3", {664, 7, 21, 21},
-     true,  true,  T::None,  T::Click,        A::Unload},
+     true,  false, T::Click, T::Click,        A::Unload},
+    {&WindowNames::handwriting,  "手写",          480, 404, "shouxie", "label1", {450, 8, 21, 19}, "Image3", {449, 7, 21, 21},
+     true,  false, T::Click, T::Click,        A::Unload},
     {&WindowNames::fullText,  "全文检索",         696, 502, "qwjs", "Image1", {666, 6, 23, 21}, "Image3", {666, 7, 21, 21},
-     false, true,  T::Click, T::Click,        A::Unload},
+     false, false, T::Click, T::Click,        A::Unload},
     {&WindowNames::appendix,  "附录",             695, 504, "page", "label2", {665, 8, 20, 19}, "Image3", {664, 7, 21, 21},
      false, false, T::Press, T::Click,        A::Unload},
     {&WindowNames::help,  "帮助",             451, 410, "page", "label2", {420, 5, 21, 20}, "Image3", {419, 4, 21, 21},

@@ -10,8 +10,8 @@
 // two lies on top decides which one takes the click, and the windows differ in what closes them:
 //
 //   zi:    hot spot on top; a click on it hides the window (it keeps its entry)
-//   Form2: close image on top and shown from the start; its click unloads the window, and the
-//          hot spot under it only lights it again after the pointer crossed the background
+//   Form2: close image on top; its click unloads the window, and so does a click on the hot
+//          spot under it while it is not lit
 //   fulu:  hot spot on top; any mouse button going down on it unloads the window
 struct WindowFrame {
     enum class Trigger {

@@ -70,6 +70,13 @@ void WordWindow::unloadStep()
     EntryListWindow::unloadStep();
 }
 
+void WordWindow::listRelated(const QString &text)
+{
+    setQuery(text);
+    m_prefixOption->setChecked(true);
+    search();
+}
+
 AnnotationVariant WordWindow::annotationVariant() const
 {
     return AnnotationVariant::WordWindow;
@@ -120,8 +127,7 @@ void WordWindow::showOutcome(const WordSearchOutcome &o)
         selectFirst();
         break;
     case WordSearchOutcome::Kind::NotFound:
-        m_model->clear();
-        disableSteps();
+        clearResults();
         tell(*o.notice);
         break;
     case WordSearchOutcome::Kind::EmptyQuery:
@@ -130,7 +136,7 @@ void WordWindow::showOutcome(const WordSearchOutcome &o)
     }
 }
 
-std::optional<QString> WordWindow::entryTextOf(const QString &item)
+std::optional<QString> WordWindow::entryTextOf(const QString &item, int occurrence)
 {
-    return wordEntryText(m_entryDb, item, Settings::wordKeys(), m_readings);
+    return wordEntryText(m_entryDb, item, Settings::wordKeys(), m_readings, occurrence);
 }

@@ -15,13 +15,17 @@ class WordWindow : public EntryListWindow
 public:
     explicit WordWindow(WindowRegistry &registry);
 
+    // The character window's "查看相关词语": puts text into the query box and lists the words that
+    // begin with it ("首字相符"), the first one shown, as "查看相关成语" lists the idioms.
+    void listRelated(const QString &text);
+
     bool isWorking() const override;
 
 protected:
     void load() override;
     void unloadStep() override;
     void search() override;
-    std::optional<QString> entryTextOf(const QString &item) override;
+    std::optional<QString> entryTextOf(const QString &item, int occurrence) override;
     AnnotationVariant annotationVariant() const override;
 
 private:

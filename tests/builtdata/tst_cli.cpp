@@ -47,8 +47,7 @@ private Q_SLOTS:
     void annotation();
     void nothingFoundAndUsageErrors_data();
     void nothingFoundAndUsageErrors();
-    void everyJsonAnswerSaysWhatItIs_data();
-    void everyJsonAnswerSaysWhatItIs();
+    void versionNamesTheData();
 };
 
 void TestCli::characterEntry()
@@ -58,9 +57,9 @@ void TestCli::characterEntry()
     const QJsonObject o = json(r);
     QCOMPARE(o[QStringLiteral("char")].toString(), QStringLiteral("好"));
     QCOMPARE(o[QStringLiteral("radical")].toString(), QStringLiteral("女"));
-    QCOMPARE(o[QStringLiteral("radicalStrokes")].toString(), QStringLiteral("3"));
-    QCOMPARE(o[QStringLiteral("totalStrokes")].toString(), QStringLiteral("6"));
-    QCOMPARE(o[QStringLiteral("residualStrokes")].toString(), QStringLiteral("3"));
+    QCOMPARE(o[QStringLiteral("radicalStrokes")], QJsonValue(3));
+    QCOMPARE(o[QStringLiteral("totalStrokes")], QJsonValue(6));
+    QCOMPARE(o[QStringLiteral("residualStrokes")], QJsonValue(3));
     QCOMPARE(o[QStringLiteral("pinyin")].toString(), QStringLiteral("hǎo"));
     QCOMPARE(o[QStringLiteral("inputCode")].toString(), QStringLiteral("vbg"));
     QCOMPARE(o[QStringLiteral("strokeOrder")].toString(), QStringLiteral("折撇横折竖横"));
@@ -72,6 +71,14 @@ void TestCli::characterEntry()
     QCOMPARE(text.exitCode, 0);
     QVERIFY(!text.out.contains(QLatin1Char('\r')));
     QVERIFY(text.out.contains(QStringLiteral("vbg")));
+
+    // Options anywhere, help everywhere.
+    QCOMPARE(cli({QStringLiteral("zi"), QStringLiteral("--json"), QStringLiteral("好")}).out,
+             r.out);
+    const Run help = cli({QStringLiteral("zi"), QStringLiteral("好"), QStringLiteral("-h")});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY2(help.out.contains(QStringLiteral("zi [--next|--previous] 字|-")),
+             qPrintable(help.out));
 }
 
 void TestCli::nextAndPrevious()
@@ -96,7 +103,8 @@ void TestCli::nextAndPrevious()
 
 void TestCli::characterBatchFromStandardInput()
 {
-    // One answer a line, in order; a line not found is answered too and makes the status 1.
+    // One answer a line, in order; a line not found is answered too and makes the status 1;
+    // without --json, a blank line stands between entries.
     Run r = cli({QStringLiteral("--json"), QStringLiteral("zi"), QStringLiteral("-")},
                 QStringLiteral("好\r\n天\na\n人").toUtf8());
     QCOMPARE(r.exitCode, 1);
@@ -110,39 +118,37 @@ void TestCli::characterBatchFromStandardInput()
     r = cli({QStringLiteral("zi"), QStringLiteral("-")}, QStringLiteral("好\n天\n").toUtf8());
     QCOMPARE(r.exitCode, 0);
     QVERIFY(r.out.startsWith(QStringLiteral("【好】 hǎo\n")));
-    QVERIFY(r.out.contains(QStringLiteral("\n【天】 tiān\n")));
+    QVERIFY2(r.out.contains(QStringLiteral("\n\n【天】 tiān\n")), qPrintable(r.out));
+    QVERIFY(!r.out.contains(QStringLiteral("\n\n\n")));
 }
 
 void TestCli::otherBatchesFromStandardInput_data()
 {
-    // Each answer line's `field` (an array gives its first item), in order; blank lines ask
-    // nothing; a line not found answers nothing on standard output and makes the status 1.
+    // One JSON line for every line of input, in order: the answer's `field` (an array gives its
+    // first item), or the status of an answer that is not found. A blank line is "empty" and
+    // changes no exit status.
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("input");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QStringList>("answers");
-    const QString py = QStringLiteral("py");
-    QTest::newRow("py") << QStringList{py} << QStringLiteral("银行\r\n\n天，A\n") << 0
-                        << QStringLiteral("pinyin")
-                        << QStringList{QStringLiteral("yín xínɡ "), QStringLiteral("tiān ，A")};
-    QTest::newRow("py --char") << QStringList{py, QStringLiteral("--char")}
-                               << QStringLiteral("行\n银行") << 1 << QStringLiteral("pinyin")
-                               << QStringList{QStringLiteral("xínɡ"), QString()};
-    QTest::newRow("ci --exact") << QStringList{QStringLiteral("ci"), QStringLiteral("--exact")}
-                                << QStringLiteral("银行\n没有这样的词语\n天空") << 1
-                                << QStringLiteral("items")
-                                << QStringList{QStringLiteral("银行"), QStringLiteral("天空")};
-    QTest::newRow("ci --show") << QStringList{QStringLiteral("ci"), QStringLiteral("--show")}
-                               << QStringLiteral("银行\n") << 0 << QStringLiteral("text")
-                               << QStringList{QStringLiteral("词语： 银行")};
-    QTest::newRow("cy --prefix") << QStringList{QStringLiteral("cy"), QStringLiteral("--prefix")}
-                                 << QStringLiteral("一心一\n") << 0 << QStringLiteral("items")
-                                 << QStringList{QStringLiteral("一心一德")};
-    QTest::newRow("cy --show") << QStringList{QStringLiteral("cy"), QStringLiteral("--show")}
-                               << QStringLiteral("一心一意\n天天向上好\n") << 1
-                               << QStringLiteral("text")
-                               << QStringList{QStringLiteral("成语：  一心一意")};
+    const auto row = [](const char *args, const char *input, int exitCode, const char *field,
+                        const char *answers) {
+        QTest::newRow(args) << QString::fromUtf8(args).split(u' ') << QString::fromUtf8(input)
+                            << exitCode << QString::fromUtf8(field)
+                            << QString::fromUtf8(answers).split(u'|');
+    };
+    row("py", "银行\r\n\n天，A\n", 0, "pinyin", "yín xínɡ |empty|tiān ，A");
+    row("py --char", "行\n银行", 1, "pinyin", "xínɡ|notFound");
+    row("ci --exact", "银行\n没有这样的词语\n天空", 1, "items", "银行|notFound|天空");
+    row("ci --show", "银行\n", 0, "text", "词语： 银行");
+    row("cy --prefix", "一心一\n", 0, "items", "一心一德");
+    row("cy --show", "一心一意\n天天向上好\n", 1, "text", "成语：  一心一意|notFound");
+    row("zhuyin --window cy", "银行\n好", 0, "text", "yín xínɡ |hǎo ");
+    row("pinyin --syllable", "m\nlv", 0, "items", "呣|律");
+    row("bushou --total 2", "一\n龘", 1, "items", "七|notFound");
+    row("bushou --group", "一画", 0, "items", "丶");
+    row("bihua", "48\n三\n34", 1, "items", "龘|refused|notFound");
 }
 
 void TestCli::otherBatchesFromStandardInput()
@@ -158,10 +164,14 @@ void TestCli::otherBatchesFromStandardInput()
     QCOMPARE(r.exitCode, exitCode);
     QStringList got;
     for (const QString &line : r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QJsonValue v = QJsonDocument::fromJson(line.toUtf8()).object()[field];
+        const QJsonObject o = QJsonDocument::fromJson(line.toUtf8()).object();
+        if (o[QStringLiteral("status")].toString() != QLatin1String("found")) {
+            got << o[QStringLiteral("status")].toString();
+            continue;
+        }
+        const QJsonValue v = o[field];
         const QString first = v.isArray() ? v.toArray().first().toString() : v.toString();
-        got << (field == QLatin1String("text") ? first.section(QLatin1String("\r\n"), 0, 0)
-                                               : first);
+        got << first.section(QLatin1Char('\r'), 0, 0);
     }
     QCOMPARE(got, answers);
 }
@@ -199,8 +209,8 @@ void TestCli::annotation()
     QCOMPARE(json(r)[QStringLiteral("text")].toString(),
              QStringLiteral("yín hánɡ hěn hǎo 。 ") + cr + QStringLiteral("银   行  很  好  。 ") +
                  cr);
-    // The word window reads words as the character window does, the idiom window character by
-    // character; the text comes from standard input.
+    // The word and idiom windows read words as the character window does; the text comes from
+    // standard input.
     r = cli({QStringLiteral("zhuyin"), QStringLiteral("--window"), QStringLiteral("ci"),
              QStringLiteral("-")},
             QStringLiteral("银行").toUtf8());
@@ -208,7 +218,7 @@ void TestCli::annotation()
     QCOMPARE(r.out, QStringLiteral("yín hánɡ \n银   行  \n"));
     r = cli({QStringLiteral("zhuyin"), QStringLiteral("--window"), QStringLiteral("cy"),
              QStringLiteral("银行")});
-    QCOMPARE(r.out, QStringLiteral("yín xínɡ \n银   行  \n"));
+    QCOMPARE(r.out, QStringLiteral("yín hánɡ \n银   行  \n"));
 }
 
 void TestCli::nothingFoundAndUsageErrors_data()
@@ -228,7 +238,7 @@ void TestCli::nothingFoundAndUsageErrors_data()
         << QStringLiteral("不查“𠀀”：它不在字典所用的 GBK 字符集里\n");
     QTest::newRow("not in the dictionary")
         << QStringList{QStringLiteral("zi"), QString(QChar(0xfa0c))} << 1
-        << QStringLiteral("没有找你所要查找的字！");
+        << QStringLiteral("没有找到你所要查找的字！");
     QTest::newRow("no command") << QStringList() << 2 << QStringLiteral("缺少命令");
     QTest::newRow("unknown command")
         << QStringList{QStringLiteral("zz")} << 2 << QStringLiteral("未知命令");
@@ -253,42 +263,14 @@ void TestCli::nothingFoundAndUsageErrors()
         QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
 }
 
-// With --json every answer is one JSON object that says what it is.
-void TestCli::everyJsonAnswerSaysWhatItIs_data()
+// The build records when the data was made and a digest of its inputs; --version shows both.
+void TestCli::versionNamesTheData()
 {
-    QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QString>("status");
-    QTest::newRow("found") << QStringList{QStringLiteral("zi"), QStringLiteral("好")}
-                           << QStringLiteral("found");
-    QTest::newRow("not found") << QStringList{QStringLiteral("zi"), QString(QChar(0xfa0c))}
-                               << QStringLiteral("notFound");
-    QTest::newRow("refused") << QStringList{QStringLiteral("zi"), QStringLiteral("𠀀")}
-                             << QStringLiteral("refused");
-    QTest::newRow("empty") << QStringList{QStringLiteral("zi"), QString()}
-                           << QStringLiteral("empty");
-    QTest::newRow("reading") << QStringList{QStringLiteral("py"), QStringLiteral("好")}
-                             << QStringLiteral("found");
-    QTest::newRow("no reading") << QStringList{QStringLiteral("py"), QStringLiteral("--char"),
-                                               QStringLiteral("a")}
-                                << QStringLiteral("notFound");
-}
-
-void TestCli::everyJsonAnswerSaysWhatItIs()
-{
-    QFETCH(QStringList, args);
-    QFETCH(QString, status);
-    const Run r = cli(QStringList{QStringLiteral("--json")} + args);
-    QCOMPARE(r.exitCode, status == QLatin1String("found") ? 0 : 1);
-    QCOMPARE(r.out.count(QLatin1Char('\n')), 1);
-    QVERIFY(r.err.isEmpty());
-    const QJsonObject o = json(r);
-    QCOMPARE(o[QStringLiteral("status")].toString(), status);
-    if (status != QLatin1String("found") && args.first() == QLatin1String("zi"))
-        QVERIFY(!o[QStringLiteral("message")].toString().isEmpty());
-    if (status == QLatin1String("refused")) {
-        QCOMPARE(o[QStringLiteral("input")].toString(), QStringLiteral("𠀀"));
-        QCOMPARE(o[QStringLiteral("reason")].toString(), QStringLiteral("outsideCodePage"));
-    }
+    const Run r = cli({QStringLiteral("--version")});
+    QCOMPARE(r.exitCode, 0);
+    static const QRegularExpression stamp(
+        QStringLiteral("词典数据：\\d{4}-\\d\\d-\\d\\dT[\\d:]+Z 生成，摘要 [0-9a-f]{16}\n"));
+    QVERIFY2(stamp.match(r.out).hasMatch(), qPrintable(r.out));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -5,7 +5,9 @@
 #include "datadbwriter.h"
 #include "settings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -118,6 +120,13 @@ void TestCliFaults::unreadableDataIsSaidAsSuch()
     QVERIFY2(r.err.contains(QStringLiteral("无法读取词典数据")), qPrintable(r.err));
     QVERIFY2(r.err.contains(path), qPrintable(r.err));
     QVERIFY(!r.err.contains(QStringLiteral("没有")));
+    if (fault == QLatin1String("missing")) {
+        // Every place looked in, and the log line of the data library once.
+        QVERIFY2(r.err.contains(
+                     QDir::cleanPath(m_dir.filePath(QStringLiteral("../share/yanlan/data.db")))),
+                 qPrintable(r.err));
+        QCOMPARE(r.err.count(QStringLiteral("no data file at")), 1);
+    }
 }
 
 void TestCliFaults::jsonSaysItToo()
@@ -127,7 +136,7 @@ void TestCliFaults::jsonSaysItToo()
     QCOMPARE(r.status, 3);
     const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
     QCOMPARE(o[QStringLiteral("status")].toString(), QStringLiteral("dataUnreadable"));
-    QCOMPARE(o[QStringLiteral("path")].toString(), path);
+    QCOMPARE(o[QStringLiteral("paths")].toArray(), QJsonArray{path});
 }
 
 void TestCliFaults::readableDataStillAnswers()

@@ -14,10 +14,12 @@ struct Run {
     QString err;
 };
 
-Run cli(const QStringList &args)
+Run cli(const QStringList &args, const QByteArray &input = QByteArray())
 {
     QProcess p;
     p.start(QStringLiteral(YANLAN_CLI), args);
+    p.write(input);
+    p.closeWriteChannel();
     p.waitForFinished(30000);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
@@ -40,6 +42,8 @@ private Q_SLOTS:
     void json();
     void emptyAndUsage_data();
     void emptyAndUsage();
+    void handwriting_data();
+    void handwriting();
 };
 
 // The items as a reader sees them in the windows, in their order (the built tables').
@@ -81,7 +85,12 @@ void TestCliIndex::sameList_data()
     QTest::newRow("lüe as lue") << words("pinyin --syllable lüe") << words("pinyin --syllable lue");
     QTest::newRow("nü as nv") << words("pinyin --syllable nü") << words("pinyin --syllable nv");
     QTest::newRow("人 as 亻") << words("bushou 人") << words("bushou 亻");
+    // Radicals as people type them: bare, or with the index's brackets in either width.
     QTest::newRow("爿(见丬) as 丬") << words("bushou 爿(见丬)") << words("bushou 丬");
+    QTest::newRow("爿 as 丬") << words("bushou 爿") << words("bushou 丬");
+    QTest::newRow("爿（见丬） as 丬") << words("bushou 爿（见丬）") << words("bushou 丬");
+    QTest::newRow("車 as 车") << words("bushou 車") << words("bushou 车");
+    QTest::newRow("阝(左) as 阝（左）") << words("bushou 阝(左)") << words("bushou 阝（左）");
     QTest::newRow("⺈(见刀) as 刀") << words("bushou ⺈(见刀)") << words("bushou 刀");
     QTest::newRow("stored variant as 刀")
         << QStringList{QStringLiteral("bushou"), QStringLiteral("\ue81c(见刀)")}
@@ -116,37 +125,88 @@ void TestCliIndex::json()
 
     r = cli(words("--json bushou 一 --residual 11"));
     QCOMPARE(r.exitCode, 1);
-    QCOMPARE(r.out.trimmed(), QStringLiteral(R"({"items":[]})"));
+    QCOMPARE(r.out.trimmed(),
+             QStringLiteral(
+                 R"({"status":"notFound","input":"一","message":"“一”部没有部首外 11 画的字"})"));
 }
 
 void TestCliIndex::emptyAndUsage_data()
 {
+    // Nothing found is said on standard error, as a usage error is.
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("initial without a group") << words("pinyin i") << 1;
-    QTest::newRow("part of a syllable") << words("pinyin --syllable g") << 1;
-    QTest::newRow("radical not in the table") << words("bushou 龘") << 1;
-    QTest::newRow("total none has") << words("bushou 一 --total 11") << 1;
-    QTest::newRow("stroke count without entry") << words("bihua 34") << 1;
-    QTest::newRow("0 is no count") << words("bihua 0") << 1;
-    QTest::newRow("unknown group") << words("bushou --group 十三画") << 1;
-    QTest::newRow("pinyin without argument") << words("pinyin") << 2;
-    QTest::newRow("syllable without value") << words("pinyin --syllable") << 2;
-    QTest::newRow("both filters") << words("bushou 一 --residual 1 --total 2") << 2;
-    QTest::newRow("residual not a number") << words("bushou 一 --residual x") << 2;
-    QTest::newRow("group and radical") << words("bushou 一 --group 一画") << 2;
-    QTest::newRow("stroke count not a number") << words("bihua 三") << 2;
-    QTest::newRow("two stroke counts") << words("bihua 1 2") << 2;
+    QTest::addColumn<QString>("stderrHolds");
+    QTest::newRow("radical the index lacks")
+        << words("bushou 龘") << 1 << QStringLiteral("部首索引中没有“龘”\n");
+    QTest::newRow("initial without a group") << words("pinyin i") << 1 << QString();
+    QTest::newRow("part of a syllable") << words("pinyin --syllable g") << 1 << QString();
+    QTest::newRow("total none has") << words("bushou 一 --total 11") << 1 << QString();
+    QTest::newRow("stroke count without entry") << words("bihua 34") << 1 << QString();
+    QTest::newRow("0 is no count") << words("bihua 0") << 1 << QString();
+    QTest::newRow("unknown group") << words("bushou --group 十三画") << 1 << QString();
+    QTest::newRow("pinyin without argument") << words("pinyin") << 2 << QString();
+    QTest::newRow("syllable without value") << words("pinyin --syllable") << 2 << QString();
+    QTest::newRow("both filters") << words("bushou 一 --residual 1 --total 2") << 2 << QString();
+    QTest::newRow("residual not a number") << words("bushou 一 --residual x") << 2 << QString();
+    QTest::newRow("group and radical") << words("bushou 一 --group 一画") << 2 << QString();
+    QTest::newRow("stroke count not a number") << words("bihua 三") << 2 << QString();
+    QTest::newRow("two stroke counts") << words("bihua 1 2") << 2 << QString();
 }
 
 void TestCliIndex::emptyAndUsage()
 {
     QFETCH(QStringList, args);
     QFETCH(int, exitCode);
+    QFETCH(QString, stderrHolds);
     const Run r = cli(args);
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY(r.out.isEmpty());
-    QCOMPARE(r.err.isEmpty(), exitCode == 1);
+    QVERIFY(!r.err.isEmpty());
+    QVERIFY2(r.err.contains(stderrHolds), qPrintable(r.err));
+}
+
+// 十 written on a screen 200 pixels high; a line of candidates, or a usage error for what is not
+// strokes.
+void TestCliIndex::handwriting_data()
+{
+    const QByteArray shi = "[[[24,90],[70,90],[120,88],[176,88]],[[100,20],[100,70],[100,184]]]";
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("first"); // the first candidate; empty: nothing on standard output
+    QTest::newRow("十") << words("shouxie") << shi << 0 << QStringLiteral("十");
+    QTest::newRow("十 from -") << words("shouxie -") << shi << 0 << QStringLiteral("十");
+    QTest::newRow("十 as JSON") << words("--json shouxie") << shi << 0 << QStringLiteral("十");
+    QTest::newRow("no strokes") << words("shouxie") << QByteArray("[]") << 1 << QString();
+    QTest::newRow("no strokes as JSON")
+        << words("--json shouxie") << QByteArray("[]") << 1 << QString();
+    QTest::newRow("not JSON") << words("shouxie") << QByteArray("十") << 2 << QString();
+    QTest::newRow("not strokes") << words("shouxie") << QByteArray("[[1,2]]") << 2 << QString();
+    QTest::newRow("nothing") << words("shouxie") << QByteArray() << 2 << QString();
+    QTest::newRow("an argument") << words("shouxie 十") << shi << 2 << QString();
+}
+
+void TestCliIndex::handwriting()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(int, exitCode);
+    QFETCH(QString, first);
+    const Run r = cli(args, input);
+    QCOMPARE(r.exitCode, exitCode);
+    // Nothing found is said on standard error, or in the JSON answer.
+    const bool json = args.contains(QStringLiteral("--json"));
+    QCOMPARE(r.err.isEmpty(), exitCode == 0 || (json && exitCode == 1));
+    if (args.contains(QStringLiteral("--json")) && exitCode != 2) {
+        const QJsonArray items = QJsonDocument::fromJson(r.out.toUtf8())[u"items"].toArray();
+        QCOMPARE(items.isEmpty(), first.isEmpty());
+        QCOMPARE(items.isEmpty() ? QString() : items.first().toString(), first);
+        return;
+    }
+    const QStringList candidates = r.out.trimmed().split(u' ', Qt::SkipEmptyParts);
+    QCOMPARE(candidates.value(0), first);
+    QVERIFY(candidates.size() <= 10);
+    QCOMPARE(r.out.count(u'\n'), first.isEmpty() ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(TestCliIndex)

@@ -161,6 +161,8 @@ private Q_SLOTS:
     void calendarCoversEveryYear();
     void codePagesHoldTheKnownCodes_data();
     void codePagesHoldTheKnownCodes();
+    void codePagesKeepTheirNamesShort();
+    void noBlankInsideChineseText();
 };
 
 void TestPages::initTestCase()
@@ -384,6 +386,17 @@ void TestPages::codePagesHoldTheKnownCodes_data()
     QTest::newRow("a corrected name")
         << "huobi.htm"
         << "<td class=\"c\">COU</td><td class=\"c\">970</td><td>哥伦比亚实际价值单位</td>";
+    // Short standard names, spelt as the mainland spells them.
+    QTest::newRow("Cambodia") << "dhqh.htm"
+                              << "<td class=\"num\">+855</td><td>柬埔寨</td>";
+    QTest::newRow("Malta") << "dhqh.htm"
+                           << "<td class=\"num\">+356</td><td>马耳他</td>";
+    QTest::newRow("Bangladesh") << "dhqh.htm"
+                                << "<td class=\"num\">+880</td><td>孟加拉国</td>";
+    QTest::newRow("South Korea, short") << "dhqh.htm"
+                                        << "<td class=\"num\">+82</td><td>韩国</td>";
+    QTest::newRow("a name no longer cut") << "huobi.htm"
+                                          << "<td>欧洲货币合成单位（EURCO）</td>";
 }
 
 void TestPages::codePagesHoldTheKnownCodes()
@@ -391,6 +404,52 @@ void TestPages::codePagesHoldTheKnownCodes()
     QFETCH(QString, page);
     QFETCH(QString, row);
     QVERIFY(read(QDir(pagesDir()).filePath(page)).contains(row));
+}
+
+// No long formal name beside the short ones, and no code that names no money.
+void TestPages::codePagesKeepTheirNamesShort()
+{
+    const QString codes = read(QDir(pagesDir()).filePath(QStringLiteral("dhqh.htm")));
+    for (const char *formal : {"共和国", "民主主义", "人民民主", "柬埔塞", "马尔他", "梵地冈"})
+        QVERIFY2(!codes.contains(QString::fromUtf8(formal)), formal);
+    const QString money = read(QDir(pagesDir()).filePath(QStringLiteral("huobi.htm")));
+    for (const char *code : {">XTS<", ">XXX<", "合成单（"})
+        QVERIFY2(!money.contains(QString::fromUtf8(code)), code);
+}
+
+// The text of every page as the view lays it out has no blank between two Chinese characters and
+// none before a Chinese punctuation mark: HTML draws a blank, a line break or &nbsp; there as a
+// gap that Chinese text never has.
+void TestPages::noBlankInsideChineseText()
+{
+    static const QRegularExpression skipped(QStringLiteral("<(style|script)[^>]*>.*?</\\1>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    // Inline elements run on in the text; any other tag parts it.
+    static const QRegularExpression inlineTag(
+        QStringLiteral("</?(a|b|i|span|em|strong|font|sup|sub|small|big|u|code|tt)\\b[^>]*>"));
+    static const QRegularExpression tag(QStringLiteral("<[^>]+>"));
+    static const QRegularExpression gap(
+        QStringLiteral("(\\p{Han}|[，。、；：？！）》」』】”’])[ "
+                       "\\t\\r\\n\\x{a0}]+(\\p{Han}|[，。、；：？！）》」』】”…])"));
+    QStringList faults;
+    for (const QString &path : allPages()) {
+        QString text = read(path);
+        text.remove(skipped);
+        text.remove(inlineTag);
+        text.replace(tag, QStringLiteral("\x01"));
+        text.replace(QLatin1String("&#160;"), QStringLiteral("\u00a0"));
+        text.replace(QLatin1String("&nbsp;"), QStringLiteral("\u00a0"));
+        for (auto m = gap.globalMatch(text); m.hasNext();) {
+            const auto hit = m.next();
+            faults << QFileInfo(path).fileName() + QStringLiteral(": \"") +
+                          text.mid(qMax<qsizetype>(0, hit.capturedStart() - 6),
+                                   hit.capturedLength() + 12)
+                              .replace(QLatin1Char('\n'), QChar(0x23ce))
+                              .remove(QChar(1)) +
+                          QLatin1Char('"');
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestPages)

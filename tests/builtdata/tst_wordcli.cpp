@@ -192,7 +192,7 @@ void TestWordCli::errors_data()
                                << 2 << QStringLiteral("--scope");
     QTest::newRow("word not found")
         << QStringList{QStringLiteral("ci"), QStringLiteral("不是词语的'--")} << 1
-        << QStringLiteral("报歉，本电子字典中未加入你所要查找的词：不是词语的'--");
+        << QStringLiteral("抱歉，本电子字典中未加入你所要查找的词：不是词语的'--");
     QTest::newRow("idiom pattern") << QStringList{QStringLiteral("cy"), QStringLiteral("一*不")}
                                    << 1 << QStringLiteral("本字典中未加入此成语！");
     QTest::newRow("idiom not there")
@@ -201,7 +201,7 @@ void TestWordCli::errors_data()
     QTest::newRow("text not there")
         << QStringList{QStringLiteral("qw"), QStringLiteral("--scope"), QStringLiteral("1"),
                        QStringLiteral("不会有的文字ZZ")}
-        << 1 << QStringLiteral("报歉，本电子字典中未加入你所要查找的词语！");
+        << 1 << QStringLiteral("抱歉，本电子字典中未加入你所要查找的词语！");
 }
 
 void TestWordCli::errors()

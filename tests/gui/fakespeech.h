@@ -16,14 +16,18 @@ inline QStringList strings(std::initializer_list<const char *> items)
 }
 
 // Writes each engine call into a log shared with the test: "create", "rate 3", "volume 100",
-// "speak TEXT", "purge". Without an engine every call fails, as with no speech service at all.
+// "speak TEXT", "purge". Without an engine every call fails, as with no speech service at all;
+// without sound output the engine takes every call and nothing can be heard. finishSpeaking()
+// plays the engine coming to the end of what it was told.
 class FakeSpeech : public Speech
 {
 public:
-    explicit FakeSpeech(QStringList *log, bool haveEngine = true)
-        : m_log(log), m_haveEngine(haveEngine)
+    explicit FakeSpeech(QStringList *log, bool haveEngine = true, bool soundOutput = true)
+        : m_log(log), m_haveEngine(haveEngine), m_soundOutput(soundOutput)
     {
     }
+    bool hasSoundOutput() const override { return m_soundOutput; }
+    void finishSpeaking() { reportFinished(); }
     bool createVoice() override
     {
         m_log->append(QStringLiteral("create"));
@@ -45,5 +49,6 @@ private:
     }
     QStringList *m_log;
     bool m_haveEngine;
+    bool m_soundOutput;
     bool m_haveVoice = false;
 };

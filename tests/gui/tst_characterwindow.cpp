@@ -1,5 +1,4 @@
 #include "annotation.h"
-#include "annotationcells.h"
 #include "characterwindow.h"
 #include "datadbwriter.h"
 #include "embeddedtables.h"
@@ -170,7 +169,11 @@ void TestCharacterWindow::inputMessages_data()
     QTest::newRow("Latin letter") << QStringLiteral("ab") << QString() << QStringLiteral("a");
     QTest::newRow("full-width comma") << QStringLiteral("，") << QString() << QStringLiteral("，");
     QTest::newRow("not in the table")
-        << QStringLiteral("龘") << QStringLiteral("没有找你所要查找的字！") << QStringLiteral("龘");
+        << QStringLiteral("龘") << QStringLiteral("没有找到你所要查找的字！")
+        << QStringLiteral("龘");
+    // Outside the code page and outside the BMP: kept whole in the box, never half of it.
+    QTest::newRow("outside the BMP")
+        << QStringLiteral("\U00020000好") << QString() << QStringLiteral("\U00020000");
 }
 
 void TestCharacterWindow::inputMessages()
@@ -328,69 +331,39 @@ void TestCharacterWindow::annotationReplacesTheViewOnly()
     clickOn(button("zy"));
     QTRY_VERIFY(!zi()->isWorking());
     const QString annotated = view()->toPlainText();
-    QVERIFY(annotated.startsWith(QStringLiteral("nǐ  ")));
-    QVERIFY(annotated.contains(QStringLiteral("\n你  ")));
+    QVERIFY2(annotated.startsWith(QStringLiteral("nǐ\n你 nǐ\n")), qPrintable(annotated));
     QCOMPARE(m_registry->currentEntryText(), entry);
     clickOn(button("zy")); // the same source gives the same text again
     QTRY_VERIFY(!zi()->isWorking());
     QCOMPARE(view()->toPlainText(), annotated);
 }
 
-namespace
-{
-// Where a character of a laid-out line starts, in document coordinates.
-qreal xAt(const QTextBlock &block, int position)
-{
-    const QTextLayout *layout = block.layout();
-    return layout->position().x() + layout->lineForTextPosition(position).cursorToX(position);
-}
-} // namespace
-
-// Each syllable stands centred over its character however wide the face's letters are, a pair
-// of lines never wraps, and a pair wider than the view scrolls sideways. The text stays the
-// annotation's own.
+// The annotation as a reader sees it: the heading's character under its syllable and the entry's
+// own reading once, whole, beside it; no letter spread apart, nothing to scroll sideways, the
+// next entry plain text again.
 void TestCharacterWindow::annotationLinesUp()
 {
-    const QString entry =
-        QStringLiteral("有银行很好。一个人走在长长的街道上，装作没看见 ɡ a1 lóng。\r\n行装");
+    const QString entry = QStringLiteral("好 hǎo\r\n\r\n⒈美。见【好人】。～汉。\r\n行装");
     m_registry->setCurrentEntryText(entry);
     clickOn(button("zy"));
     QTRY_VERIFY(!zi()->isWorking());
-    const QString annotated =
-        *annotateText(entry, AnnotationVariant::CharacterWindow, Embedded::characterReadings(),
-                      Embedded::polyphonicWords());
-    QCOMPARE(view()->toPlainText(),
-             QString(annotated).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-
-    const QFontMetricsF metrics(view()->document()->defaultFont());
-    int checked = 0;
-    for (QTextBlock top = view()->document()->begin(); top.isValid() && top.next().isValid();
-         top = top.next().next()) {
-        const QTextBlock bottom = top.next();
-        QCOMPARE(top.layout()->lineCount(), 1);
-        QCOMPARE(bottom.layout()->lineCount(), 1);
-        for (const AnnotationCell &c : annotationCells(top.text(), bottom.text())) {
-            if (c.characterLength == 0)
-                continue;
-            const QString syllable = top.text().mid(c.readingStart, c.readingLength);
-            const QString character = bottom.text().mid(c.characterStart, c.characterLength);
-            const qreal over = xAt(top, c.readingStart) + metrics.horizontalAdvance(syllable) / 2;
-            const qreal under =
-                xAt(bottom, c.characterStart) + metrics.horizontalAdvance(character) / 2;
-            QVERIFY2(qAbs(over - under) < 0.6,
-                     qPrintable(QStringLiteral("%1 over %2: %3 against %4")
-                                    .arg(syllable, character)
-                                    .arg(over)
-                                    .arg(under)));
-            ++checked;
-        }
-    }
-    QVERIFY(checked >= 30);
-    QVERIFY(view()->horizontalScrollBar()->maximum() > 0);
-
-    // The next entry wraps again as plain text.
-    type(QStringLiteral("你"));
+    const QTextBlock heading = view()->document()->begin();
+    QCOMPARE(heading.text(), QStringLiteral("hǎo"));
+    QCOMPARE(heading.next().text(), QStringLiteral("好 hǎo"));
+    // The over-line of the heading's reading is empty there: one syllable, over 好.
+    const QTextLayout *top = heading.layout();
+    const QTextLayout *bottom = heading.next().layout();
+    const qreal over =
+        top->position().x() + top->lineAt(0).cursorToX(0) + top->lineAt(0).naturalTextWidth() / 2;
+    const qreal under = bottom->position().x() +
+                        (bottom->lineAt(0).cursorToX(0) + bottom->lineAt(0).cursorToX(1)) / 2;
+    QVERIFY2(qAbs(over - under) < 0.6, qPrintable(QStringLiteral("%1 %2").arg(over).arg(under)));
+    QVERIFY(view()->toPlainText().contains(QStringLiteral("xínɡ zhuānɡ\n行装")));
     QCOMPARE(view()->horizontalScrollBar()->maximum(), 0);
+
+    // The next entry is plain text again.
+    type(QStringLiteral("你"));
+    QVERIFY(view()->toPlainText().startsWith(QStringLiteral("你 nǐ")));
 }
 
 void TestCharacterWindow::homePageUnderTheName_data()

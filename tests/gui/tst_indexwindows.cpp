@@ -17,8 +17,11 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -63,6 +66,7 @@ private Q_SLOTS:
     void pinyinLists_data();
     void pinyinLists();
     void pinyinChoosingAgain();
+    void syllablesInOneSize();
     void everyRadicalItemHeadsAGroup();
     void radicalLists_data();
     void radicalLists();
@@ -211,6 +215,19 @@ void TestIndexWindows::pinyinLists_data()
     QTest::newRow("l, lü") << s("l") << s("lü") << QStringList() << 67 << s("律率旅");
     QTest::newRow("l, lüe") << s("l") << s("lüe") << QStringList() << 10 << s("略掠锊");
     QTest::newRow("n, nü") << s("n") << s("nü") << QStringList() << 10 << s("女衄钕");
+    // Every syllable that has characters is offered under its initial, in order.
+    QTest::newRow("ch") << s("ch") << QString()
+                        << textList({"cha", "chai", "chan", "chang", "chao", "che", "chen", "cheng",
+                                     "chi", "chong", "chou", "chu", "chua", "chuai", "chuan",
+                                     "chuang", "chui", "chun", "chuo"})
+                        << 0 << QString();
+    QTest::newRow("ch, chuai") << s("ch") << s("chuai") << QStringList() << -1 << s("揣");
+    QTest::newRow("ch, chuo") << s("ch") << s("chuo") << QStringList() << -1 << s("戳绰");
+    QTest::newRow("j, jiong") << s("j") << s("jiong") << QStringList() << -1 << s("炯窘");
+    QTest::newRow("m, miu") << s("m") << s("miu") << QStringList() << -1 << s("谬");
+    QTest::newRow("n, nüe") << s("n") << s("nüe") << QStringList() << -1 << s("虐疟");
+    QTest::newRow("s, seng") << s("s") << s("seng") << QStringList() << -1 << s("僧");
+    QTest::newRow("sh, shuan") << s("sh") << s("shuan") << QStringList() << -1 << s("栓拴");
 }
 
 // Counts and first characters are those of the built tables.
@@ -239,7 +256,8 @@ void TestIndexWindows::pinyinLists()
     QCOMPARE(current->text(), syllable.isEmpty() ? initial : syllable);
     QVERIFY(!current->isVisible());
     const QStringList shownCharacters = characterList->texts();
-    QCOMPARE(shownCharacters.size(), characters);
+    if (characters >= 0)
+        QCOMPARE(shownCharacters.size(), characters);
     QCOMPARE(shownCharacters.join(QString()).left(firstCharacters.size()), firstCharacters);
     QVERIFY(!shownCharacters.contains(QString()));
     QVERIFY(!shownCharacters.contains(QStringLiteral(" ")));
@@ -259,6 +277,27 @@ void TestIndexWindows::pinyinChoosingAgain()
     choose(list(QStringLiteral("Form2"), "List2"), s("m"));
     QVERIFY(syllables->selectedItems().isEmpty());
     QCOMPARE(characters->texts(), textList({"呣", "呒", "嘸"}));
+}
+
+// zhuang and chuang as large as a: every syllable in the size the widest of all fits, whatever
+// the initial.
+void TestIndexWindows::syllablesInOneSize()
+{
+    QVERIFY(open(QStringLiteral("Form2")));
+    ColumnList *syllables = list(QStringLiteral("Form2"), "List3");
+    QSet<qreal> sizes;
+    for (const char *initial : {"zh", "ch", "a", "q"}) {
+        choose(list(QStringLiteral("Form2"), "List2"), s(initial));
+        for (int i = 0; i < syllables->count(); ++i) {
+            const QModelIndex index = syllables->model()->index(i, 0);
+            const QFont f = syllables->model()->data(index, Qt::FontRole).value<QFont>();
+            sizes.insert(f.pointSizeF());
+            const qreal wide = QFontMetricsF(f).horizontalAdvance(syllables->item(i)->text());
+            QVERIFY2(wide <= syllables->visualRect(index).width() - 4,
+                     qPrintable(syllables->item(i)->text()));
+        }
+    }
+    QCOMPARE(sizes.size(), 1); // under every initial alike
 }
 
 // An item found anywhere but in a header would show the characters of the wrong group.
@@ -416,6 +455,17 @@ void TestIndexWindows::countBeforeAnyRadical()
     QVERIFY(characters->texts().isEmpty());
     QCOMPARE(shown("Combo3"), s("按部首外笔画数显示"));
     QCOMPARE(combo("Combo3")->count(), 39);
+    // The drop-down of 39 counts opens as a list of 16 rows that scrolls, not as tall as the
+    // screen.
+    QComboBox *total = combo("Combo2");
+    total->showPopup();
+    QAbstractItemView *popup = total->view();
+    QTRY_VERIFY(popup->isVisible());
+    const int row = popup->sizeHintForRow(0);
+    QVERIFY2(popup->window()->height() <= 17 * row,
+             qPrintable(QString::number(popup->window()->height())));
+    QVERIFY(popup->window()->height() <= total->screen()->availableGeometry().height());
+    total->hidePopup();
 }
 
 void TestIndexWindows::strokeLists()
@@ -506,7 +556,7 @@ void TestIndexWindows::handOff()
         QCOMPARE(m_messages.shown.size(), 1);
         QCOMPARE(m_messages.shown[0].title, s("查询"));
         QCOMPARE(m_messages.shown[0].icon, Messages::Icon::Warning);
-        QCOMPARE(m_messages.shown[0].text, s("没有找你所要查找的字！\r\n") + notFound);
+        QCOMPARE(m_messages.shown[0].text, s("没有找到你所要查找的字！\r\n") + notFound);
         QCOMPARE(m_registry->state(window), State::Visible);
         QVERIFY(view->toPlainText().isEmpty());
     }

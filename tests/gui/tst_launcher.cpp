@@ -136,12 +136,17 @@ void TestLauncher::pointingLightsItems()
     moveOver(control(hotSpot));
     for (const QString &name : all)
         QCOMPARE(control(name)->isVisible(), name == lit);
-    // Another item lights up beside it; the title strip changes nothing.
-    const QString other =
-        hotSpot == QLatin1String("label4") ? QStringLiteral("label6") : QStringLiteral("label4");
-    moveOver(control(other));
+    // The title strip changes nothing; another item reached without crossing the bare drawing
+    // takes the light: never two items lit at once.
     moveOver(control(QStringLiteral("Picture2")));
     QVERIFY(control(lit)->isVisible());
+    const QString other =
+        hotSpot == QLatin1String("label4") ? QStringLiteral("label6") : QStringLiteral("label4");
+    const QString otherLit =
+        hotSpot == QLatin1String("label4") ? QStringLiteral("Image5") : QStringLiteral("Image2");
+    moveOver(control(other));
+    for (const QString &name : all)
+        QCOMPARE(control(name)->isVisible(), name == otherLit);
     // The bare drawing puts out all six at once.
     moveOver(control(QStringLiteral("Picture1")), QPoint(120, 300));
     for (const QString &name : all)

@@ -1,7 +1,11 @@
 #include "messages.h"
+#include "qttranslations.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QtTest>
@@ -13,6 +17,7 @@ class TestMessages : public QObject
 private Q_SLOTS:
     void boxes_data();
     void boxes();
+    void qtsOwnTextsAreChinese();
 };
 
 void TestMessages::boxes_data()
@@ -49,6 +54,24 @@ void TestMessages::boxes()
         QVERIFY2(fill.green() < 110, qPrintable(fill.name()));
     else
         QVERIFY2(fill.green() > 140, qPrintable(fill.name()));
+}
+
+// The context menus of the boxes and views speak Chinese, from Qt's own translations.
+void TestMessages::qtsOwnTextsAreChinese()
+{
+    QVERIFY(installQtTranslations());
+    QLineEdit box;
+    QTextEdit view;
+    QStringList texts;
+    for (QMenu *menu : {box.createStandardContextMenu(), view.createStandardContextMenu()}) {
+        for (const QAction *a : menu->actions())
+            texts << a->text();
+        delete menu;
+    }
+    const QString all = texts.join(QLatin1Char('|'));
+    for (const char *caption : {"复制", "全选", "粘贴", "剪切"})
+        QVERIFY2(all.contains(QString::fromUtf8(caption)), qPrintable(all));
+    QVERIFY2(!all.contains(QLatin1String("Copy")), qPrintable(all));
 }
 
 int main(int argc, char *argv[])

@@ -296,7 +296,7 @@ void TestPageWindows::helpButtonsShowTheirPages_data()
                             << "search.htm";
     QTest::newRow("contact") << 2 << "联系方法"
                              << "lxff.htm";
-    QTest::newRow("copyright") << 3 << "版权申明"
+    QTest::newRow("copyright") << 3 << "版权声明"
                                << "bqsm.htm";
 }
 

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void secondPressDuringTheWaitKeepsItQuiet();
     void deletedDuringTheWait();
     void newEntryResetsCaptionOnly();
+    void endOfSpeechRestoresTheCaption();
+    void noSoundOutputIsToldOnce();
 };
 
 namespace
@@ -171,6 +173,43 @@ void TestReadAloud::newEntryResetsCaptionOnly()
     ld.toggle();
     QCOMPARE(ld.caption(), kStop);
     QTRY_COMPARE(log.mid(4), (strings({"create", "rate 3", "volume 100", "speak 第二条"})));
+}
+
+void TestReadAloud::endOfSpeechRestoresTheCaption()
+{
+    QStringList log;
+    auto speech = std::make_unique<FakeSpeech>(&log);
+    FakeSpeech *engine = speech.get();
+    ReadAloud ld(
+        std::move(speech), [] { return QStringLiteral("好"); }, [] { return QString(); });
+    QSignalSpy captions(&ld, &ReadAloud::captionChanged);
+    ld.toggle();
+    QTRY_COMPARE(log.last(), QStringLiteral("speak 好"));
+    engine->finishSpeaking();
+    QCOMPARE(ld.caption(), kRead);
+    QCOMPARE(captions.count(), 2);
+    // The next press reads again instead of silencing a voice that has nothing left to say.
+    ld.toggle();
+    QCOMPARE(ld.caption(), kStop);
+    QTRY_COMPARE(log.count(QStringLiteral("speak 好")), 2);
+    QVERIFY(!log.contains(QStringLiteral("purge")));
+}
+
+void TestReadAloud::noSoundOutputIsToldOnce()
+{
+    QStringList log;
+    ReadAloud ld(
+        std::make_unique<FakeSpeech>(&log, true, false), [] { return QStringLiteral("好"); },
+        [] { return QString(); });
+    QSignalSpy spy(&ld, &ReadAloud::speechUnavailable);
+    for (int press = 0; press < 3; ++press) {
+        ld.toggle();
+        QCOMPARE(ld.caption(), kRead); // never left on "停止" with nothing to hear
+    }
+    QTest::qWait(20);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toString(), ReadAloud::noSoundText());
+    QVERIFY(!log.join(QLatin1Char('|')).contains(QStringLiteral("speak")));
 }
 
 QTEST_MAIN(TestReadAloud)

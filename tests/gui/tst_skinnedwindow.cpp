@@ -83,15 +83,15 @@ QPoint TestSkinnedWindow::bareBackground(SkinnedWindow *w) const
 void TestSkinnedWindow::frames_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("litAtStart");
+    QTest::addColumn<bool>("litAtStart"); // no window's close button is lit before the pointer
     QTest::addColumn<bool>("imageOnTop");
     QTest::newRow("zi") << "zi" << false << false;
-    QTest::newRow("ci") << "ci" << true << false;
+    QTest::newRow("ci") << "ci" << false << false;
     QTest::newRow("cy") << "cy" << false << false;
-    QTest::newRow("Form2") << "Form2" << true << true;
-    QTest::newRow("Form3") << "Form3" << true << true;
-    QTest::newRow("bh") << "bh" << true << true;
-    QTest::newRow("qwjs") << "qwjs" << true << false;
+    QTest::newRow("Form2") << "Form2" << false << true;
+    QTest::newRow("Form3") << "Form3" << false << true;
+    QTest::newRow("bh") << "bh" << false << true;
+    QTest::newRow("qwjs") << "qwjs" << false << false;
     QTest::newRow("fulu") << "fulu" << false << false;
     QTest::newRow("help") << "help" << false << false;
     QTest::newRow("readme") << "readme" << false << false;
@@ -202,6 +202,10 @@ void TestSkinnedWindow::closeTriggers_data()
     QTest::newRow("bh image") << "bh"
                               << "image"
                               << "click" << State::NotLoaded;
+    // A close button not lit yet closes the window on a click all the same.
+    QTest::newRow("Form3 unlit") << "Form3"
+                                 << "unlit hot spot"
+                                 << "click" << State::NotLoaded;
     QTest::newRow("qwjs") << "qwjs"
                           << "hot spot"
                           << "click" << State::NotLoaded;
@@ -243,10 +247,11 @@ void TestSkinnedWindow::closeTriggers()
     SkinnedWindow *w = shown(name);
     QVERIFY(w);
     moveOver(w, w->rect().center()); // the last row may have left the pointer on the hot spot
-    moveOver(w->closeHotSpot());     // lights the button
+    if (target != QLatin1String("unlit hot spot"))
+        moveOver(w->closeHotSpot()); // lights the button
 
     QPoint at;
-    if (target == QLatin1String("hot spot")) {
+    if (target == QLatin1String("hot spot") || target == QLatin1String("unlit hot spot")) {
         at = w->closeHotSpot()->geometry().center();
     } else if (target == QLatin1String("image")) {
         at = w->closeImage()->geometry().center();

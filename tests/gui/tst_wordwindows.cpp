@@ -124,6 +124,9 @@ void TestWordWindows::initTestCase()
     QVERIFY(w.addCi(QStringLiteral(" 天"), QStringLiteral("前有空格。")));
     QVERIFY(w.addCi(QStringLiteral("比方"), QStringLiteral("打比方，即比喻。")));
     QVERIFY(w.addCi(QStringLiteral("一心"), QStringLiteral("专心。")));
+    // One headword, two records: only the second holds 称呼.
+    QVERIFY(w.addCi(QStringLiteral("阿"), QStringLiteral("见“阿”。")));
+    QVERIFY(w.addCi(QStringLiteral("阿"), QStringLiteral("用在称呼的前面。")));
     // Long enough that a scan over them outlasts a few hand-overs of its progress.
     const QString padding(100, QChar(0x957f));
     for (int i = 0; i < kMany; ++i)
@@ -215,7 +218,7 @@ void TestWordWindows::waitForWork(const QString &window)
 void TestWordWindows::wordStoredTwiceAndStepping()
 {
     QCOMPARE(child<QLabel>(ci, Names::EntryList::recordCount)->text(),
-             QStringLiteral("词语数据量： %1").arg(6 + kMany));
+             QStringLiteral("词语数据量： %1").arg(8 + kMany));
     search(ci, QStringLiteral("天空"));
     QCOMPARE(listed(ci), strings({"天空", "天空"}));
     QCOMPARE(position(ci), QStringLiteral(" 1/2"));
@@ -225,8 +228,11 @@ void TestWordWindows::wordStoredTwiceAndStepping()
     QVERIFY(button(ci, Names::EntryList::next)->isEnabled());
     clickOn(button(ci, Names::EntryList::next));
     QCOMPARE(position(ci), QStringLiteral(" 2/2"));
-    // Either item shows the first record of the word.
+    // The second item shows the second record of the word.
+    QVERIFY2(view(ci).endsWith(QStringLiteral("第二条记录。")), qPrintable(view(ci)));
+    clickOn(button(ci, Names::EntryList::previous));
     QVERIFY(view(ci).endsWith(QStringLiteral("天上的空间。～很蓝。")));
+    clickOn(button(ci, Names::EntryList::next));
     QVERIFY(button(ci, Names::EntryList::previous)->isEnabled());
     QVERIFY(!button(ci, Names::EntryList::next)->isEnabled());
     QVERIFY(m_messages.shown.isEmpty());
@@ -243,10 +249,10 @@ void TestWordWindows::oneResultAndNothingFound()
     QVERIFY(!button(ci, Names::EntryList::next)->isEnabled());
     search(ci, QStringLiteral("天空"), Names::EntryList::exactMatch);
     search(ci, QStringLiteral("地"), Names::EntryList::containsMatch);
-    QCOMPARE(messages(), strings({"查询|报歉，本电子字典中未加入你所要查找的词：地"}));
+    QCOMPARE(messages(), strings({"查询|抱歉，本电子字典中未加入你所要查找的词：地"}));
     QVERIFY(listed(ci).isEmpty());
     QVERIFY(view(ci).isEmpty());
-    QCOMPARE(position(ci), QStringLiteral(" 1/2")); // the position box keeps what it showed
+    QCOMPARE(position(ci), QString()); // no position of a list that is gone
     QVERIFY(!button(ci, Names::EntryList::previous)->isEnabled());
     QVERIFY(!button(ci, Names::EntryList::next)->isEnabled());
 }
@@ -274,7 +280,7 @@ void TestWordWindows::blanksAreSearchedFor()
     search(ci, QStringLiteral(" 天"));
     QCOMPARE(listed(ci), QStringList{QStringLiteral(" 天")});
     search(ci, QStringLiteral("天空 "));
-    QCOMPARE(messages(), strings({"查询|报歉，本电子字典中未加入你所要查找的词：天空 "}));
+    QCOMPARE(messages(), strings({"查询|抱歉，本电子字典中未加入你所要查找的词：天空 "}));
 }
 
 void TestWordWindows::unreadableDataIsSaidAsSuch_data()
@@ -351,16 +357,31 @@ void TestWordWindows::speechCaptionResetWithoutStopping()
     QCOMPARE(m_speech.last(), QStringLiteral("purge"));
 }
 
+// The annotation as ruby: the words' characters under their syllables (银行 read as a word), the
+// entry's own reading once, whole, on the character line of "拼音" with only 拼音 read over it,
+// and no hole of blanks after the labels' colons.
 void TestWordWindows::wordWindowReadsWordsAsWords()
 {
     search(ci, QStringLiteral("银行"));
     clickOn(button(ci, Names::EntryList::annotate));
-    QTRY_VERIFY2(view(ci).startsWith(QStringLiteral("cí yǔ ：  yín hánɡ \n词 语 ：  银   行  \n")),
-                 qPrintable(view(ci)));
+    waitForWork(ci);
+    QVERIFY2(view(ci).startsWith(QStringLiteral("cí yǔ yín hánɡ\n词语：银行\n")),
+             qPrintable(view(ci)));
+    QVERIFY2(view(ci).contains(QStringLiteral("\npīn yīn\n拼音：yín hánɡ \n")),
+             qPrintable(view(ci)));
     // The entry text stays as shown, so a second press gives the same.
     const QString once = view(ci);
     clickOn(button(ci, Names::EntryList::annotate));
+    waitForWork(ci);
     QCOMPARE(view(ci), once);
+
+    search(cy, QStringLiteral("一心"));
+    clickOn(button(cy, Names::EntryList::annotate));
+    waitForWork(cy);
+    QVERIFY2(view(cy).startsWith(QStringLiteral("chénɡ yǔ yī xīn yī yì\n成语：一心一意\n")),
+             qPrintable(view(cy)));
+    QVERIFY2(view(cy).contains(QStringLiteral("\npīn yīn\n拼音：yī xīn yī yì \n")),
+             qPrintable(view(cy)));
 }
 
 // A search read as pinyin or in simplified characters says so under the query; the next search
@@ -411,9 +432,11 @@ void TestWordWindows::idiomPatternAndPreCheck()
     clickOn(button(cy, Names::EntryList::next));
     search(cy, QStringLiteral("四面"));
     QCOMPARE(messages(), strings({"查询|没有你要查询的成语，请减少查询字数后再试！"}));
-    QCOMPARE(listed(cy), strings({"一心一意", "一心二用"}));
-    QCOMPARE(position(cy), QStringLiteral(" 2/2"));
+    // Nothing of the search before stays to be taken for this one's answer.
+    QVERIFY(listed(cy).isEmpty());
+    QCOMPARE(position(cy), QString());
     QVERIFY(view(cy).isEmpty());
+    QVERIFY(!button(cy, Names::EntryList::next)->isEnabled());
 }
 
 void TestWordWindows::moreThan32767Results()
@@ -444,28 +467,39 @@ void TestWordWindows::secondSearchReplacesTheFirst()
 
 void TestWordWindows::fullTextSearchAndRedOccurrence()
 {
-    search(qwjs, QStringLiteral("比喻"), Names::FullText::scope(2));
+    auto *list = child<QListView>(qwjs, Names::firstList);
+    auto *count = child<QLabel>(qwjs, Names::FullText::foundCount);
+    search(qwjs, QStringLiteral("比"), Names::FullText::scope(2));
     QCOMPARE(listed(qwjs), strings({"比方"}));
+    QCOMPARE(count->text(), QStringLiteral("共找到 1 个词语"));
     QVERIFY(!child<QFrame>(qwjs, Names::FullText::progress)->isVisible());
     QVERIFY(!button(qwjs, Names::FullText::stop)->isVisible());
-    text1(qwjs)->setText(QStringLiteral("比"));
-    child<QListView>(qwjs, Names::firstList)
-        ->setCurrentIndex(child<QListView>(qwjs, Names::firstList)->model()->index(0, 0));
-    QCOMPARE(view(qwjs), QStringLiteral("词语： 比方\n\n解释： 打比方，即比喻。"));
-    // The first occurrence of what the box holds goes red: here inside the word itself.
+    text1(qwjs)->setText(QStringLiteral("方")); // what was searched for goes red, not the box
+    list->setCurrentIndex(list->model()->index(0, 0));
+    const QString text = view(qwjs);
+    QCOMPARE(text, QStringLiteral("词语： 比方\n\n解释： 打比方，即比喻。"));
+    // Every occurrence of the text goes red, in the word itself too, and nothing else.
     QTextDocument *doc = child<ExplanationView>(qwjs, Names::FullText::view)->document();
-    auto colourAt = [doc](int position) {
+    for (int i = 0; i < text.size(); ++i) {
         QTextCursor c(doc);
-        c.setPosition(position + 1);
-        return c.charFormat().foreground().color();
-    };
-    QCOMPARE(colourAt(4), QColor(255, 0, 0));
-    QVERIFY(colourAt(3) != QColor(255, 0, 0));
-    QVERIFY(colourAt(5) != QColor(255, 0, 0));
-    QVERIFY(colourAt(view(qwjs).indexOf(QStringLiteral("打比"))) != QColor(255, 0, 0));
+        c.setPosition(i + 1);
+        const bool red = c.charFormat().foreground().color() == QColor(255, 0, 0);
+        QVERIFY2(red == (text.at(i) == QChar(0x6bd4)), qPrintable(QString::number(i)));
+    }
 
-    search(qwjs, QStringLiteral("没有这段文字"));
-    QCOMPARE(messages(), strings({"查询|报歉，本电子字典中未加入你所要查找的词语！"}));
+    // The record that matched, not the first one of its word.
+    search(qwjs, QStringLiteral("称呼"), Names::FullText::scope(2));
+    QCOMPARE(listed(qwjs), strings({"阿"}));
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QCOMPARE(view(qwjs), QStringLiteral("词语： 阿\n\n解释： 用在称呼的前面。"));
+
+    // A new search takes the last one's word off the view at once; one that finds nothing says
+    // so.
+    start(qwjs, QStringLiteral("没有这段文字"));
+    QVERIFY(view(qwjs).isEmpty());
+    waitForWork(qwjs);
+    QCOMPARE(messages(), strings({"查询|抱歉，本电子字典中未加入你所要查找的词语！"}));
+    QCOMPARE(count->text(), QStringLiteral("没有找到"));
 }
 
 void TestWordWindows::stopKeepsTheListQuietly()
@@ -514,18 +548,20 @@ void TestWordWindows::relatedLookUps_data()
     QTest::addColumn<QStringList>("items"); // its list
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("words 一心") << QStringLiteral("一心") << Names::Characters::relatedWords << ci
-                                << QStringList() << QStringList();
+                                << strings({"一心"}) << QStringList();
+    QTest::newRow("words 天") << QStringLiteral("天") << Names::Characters::relatedWords << ci
+                              << strings({"天空", "天空"}) << QStringList();
     QTest::newRow("idioms 一心") << QStringLiteral("一心") << Names::Characters::relatedIdioms << cy
                                  << strings({"一心一意", "一心二用"}) << QStringList();
     QTest::newRow("idioms, none begins so")
         << QStringLiteral("四") << Names::Characters::relatedIdioms << QString() << QStringList()
-        << strings({"查询|报歉，本电子字典中未加入你所要查找的词语！"});
+        << strings({"查询|抱歉，本电子字典中未加入你所要查找的词语！"});
     QTest::newRow("idioms, pattern only")
         << QStringLiteral("一*不") << Names::Characters::relatedIdioms << cy << QStringList()
         << strings({"未查到|本字典中未加入此词语！"});
     QTest::newRow("idioms, apostrophe")
         << QStringLiteral("一'") << Names::Characters::relatedIdioms << QString() << QStringList()
-        << strings({"查询|报歉，本电子字典中未加入你所要查找的词语！"});
+        << strings({"查询|抱歉，本电子字典中未加入你所要查找的词语！"});
     QTest::newRow("words, empty box") << QString() << Names::Characters::relatedWords << QString()
                                       << QStringList() << strings({"查询|请输入要查询的字！"});
     QTest::newRow("idioms, empty box") << QString() << Names::Characters::relatedIdioms << QString()
@@ -554,13 +590,15 @@ void TestWordWindows::relatedLookUps()
         }
         return QString();
     };
-    const auto poll = once([&] { return !visible().isEmpty(); },
-                           [&] {
-                               cameUp = visible();
-                               list = listed(cameUp);
-                               query = text1(cameUp)->text();
-                               m_registry->unload(cameUp);
-                           });
+    // The word window lists what it found once its search is done.
+    const auto poll =
+        once([&] { return !visible().isEmpty() && !m_registry->window(visible())->isWorking(); },
+             [&] {
+                 cameUp = visible();
+                 list = listed(cameUp);
+                 query = text1(cameUp)->text();
+                 m_registry->unload(cameUp);
+             });
     clickOn(this->button(zi, button));
     QCOMPARE(cameUp, shown);
     QCOMPARE(list, items);

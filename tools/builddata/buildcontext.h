@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+struct Manifest;
+
 // What every step of the builder is given: where the sources are, where the results go, and the
 // report that tells the person running the build what was made.
 struct BuildContext {
@@ -17,4 +19,6 @@ struct BuildContext {
     // Where to write the character records in plain text ("character<TAB>record" a line, line
     // breaks as \n), for the review scripts; empty for none.
     QString ziTextPath;
+    // What the build is made from; written into data.db's table laiyuan.
+    const Manifest *manifest = nullptr;
 };

@@ -90,21 +90,29 @@ QStringList festivalsOf(const Day &d, int year)
 QString cellOf(const Day &d, int year)
 {
     const bool weekend = d.weekday == 0 || d.weekday == 6;
-    QString html = QStringLiteral("<td id=\"d%1%2\"><span class=\"%3\">%4</span><br/>")
+    // The lines under the date: the lunar day (the first day of a lunar month shows the month
+    // and whether it is long, 大, or short, 小), the solar term, the festivals.
+    QList<std::pair<QString, QString>> lines; // class, text
+    if (d.monthDays > 0)
+        lines.append({QStringLiteral("lm"), d.monthName + (d.monthDays == 30 ? s("大") : s("小"))});
+    else
+        lines.append({QStringLiteral("ld"), d.dayName});
+    if (!d.term.isEmpty())
+        lines.append({QStringLiteral("jq"), d.term});
+    for (const QString &f : festivalsOf(d, year))
+        lines.append({QStringLiteral("fe"), f});
+    QString html = QStringLiteral("<td id=\"d%1%2\"><span class=\"%3\">%4<br/></span>")
                        .arg(d.month, 2, 10, QLatin1Char('0'))
                        .arg(d.day, 2, 10, QLatin1Char('0'))
                        .arg(weekend ? QStringLiteral("gw") : QStringLiteral("gd"))
                        .arg(d.day);
-    // The first day of a lunar month shows the month and whether it is long (大) or short (小).
-    if (d.monthDays > 0)
-        html += QStringLiteral("<span class=\"lm\">%1%2</span>")
-                    .arg(PageWriter::escape(d.monthName), d.monthDays == 30 ? s("大") : s("小"));
-    else
-        html += QStringLiteral("<span class=\"ld\">%1</span>").arg(PageWriter::escape(d.dayName));
-    if (!d.term.isEmpty())
-        html += QStringLiteral("<br/><span class=\"jq\">%1</span>").arg(PageWriter::escape(d.term));
-    for (const QString &f : festivalsOf(d, year))
-        html += QStringLiteral("<br/><span class=\"fe\">%1</span>").arg(PageWriter::escape(f));
+    // Each line break stands inside the small span of its line: outside it, it would take the
+    // page's larger size and push that line lower than in a cell of one line fewer, so that the
+    // lunar days of a week would not line up.
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        html += QStringLiteral("<span class=\"%1\">%2%3</span>")
+                    .arg(lines[i].first, PageWriter::escape(lines[i].second),
+                         i + 1 < lines.size() ? QStringLiteral("<br/>") : QString());
     return html + QStringLiteral("</td>");
 }
 
@@ -243,7 +251,7 @@ bool writeCalendarPages(const CalendarPagesInput &input, QTextStream &report, QS
             *error = QStringLiteral("calendar.js gave an incomplete year %1").arg(year);
             return false;
         }
-        PageWriter page(QStringLiteral("%1年 万年历").arg(year), QStringLiteral("../style.css"),
+        PageWriter page(QStringLiteral("%1年万年历").arg(year), QStringLiteral("../style.css"),
                         s(kStyle));
         page.add(yearPage(year, lunarYears, days, input.first, input.last, sourceNote));
         if (!page.save(QDir(input.fuluDir).filePath(QStringLiteral("wnl/%1.htm").arg(year)), error))

@@ -36,10 +36,60 @@ const OwnName kChinaRegions[] = {
     {"TW", "中国台湾"},
 };
 
+// The short standard Chinese names where iso-codes' zh_CN catalogue gives a long formal name
+// beside the short ones of every other country (大韩民国, 伊朗伊斯兰共和国), another region's
+// form of the name (瓜地马拉, 博兹瓦那), or a misspelling (柬埔塞, 马尔他, 梵地冈). Written from
+// the names the mainland's foreign ministry and atlases use.
+const OwnName kShortRegions[] = {
+    {"BD", "孟加拉国"},     // the country's own short name has 国: 孟加拉 is the region
+    {"BL", "圣巴泰勒米"},   // the island group's name, as its neighbours 圣马丁
+    {"BO", "玻利维亚"},     // formal name 多民族玻利维亚国
+    {"BQ", "荷兰加勒比区"}, // Bonaire, Sint Eustatius and Saba together
+    {"BW", "博茨瓦纳"},     // 博兹瓦那 is the Taiwan form
+    {"CD", "刚果（金）"},   // the two Congos told apart by their capitals
+    {"CG", "刚果（布）"},
+    {"DO", "多米尼加"}, // beside 多米尼克 (Dominica)
+    // The name the mainland uses first.
+    {"FK", "马尔维纳斯群岛（福克兰群岛）"},
+    {"GT", "危地马拉"},       // 瓜地马拉 is the Taiwan form
+    {"IM", "马恩岛"},         // the usual name; 曼岛 is rare
+    {"IR", "伊朗"},           // formal name 伊朗伊斯兰共和国
+    {"KG", "吉尔吉斯斯坦"},   // the catalogue drops a 斯
+    {"KH", "柬埔寨"},         // the catalogue writes 柬埔塞
+    {"KP", "朝鲜"},           // formal name 朝鲜民主主义人民共和国
+    {"KR", "韩国"},           // formal name 大韩民国
+    {"LA", "老挝"},           // formal name 老挝人民民主共和国
+    {"LC", "圣卢西亚"},       // 圣路西亚 is the Taiwan form
+    {"MD", "摩尔多瓦"},       // formal name 摩尔多瓦共和国
+    {"MS", "蒙特塞拉特"},     // the usual name of the island
+    {"MT", "马耳他"},         // the catalogue writes 马尔他
+    {"PF", "法属波利尼西亚"}, // the catalogue writes 玻利尼西亚
+    {"SH", "圣赫勒拿"},       // Ascension and Tristan da Cunha have rows of their own
+    {"SJ", "斯瓦尔巴和扬马延"},
+    {"SM", "圣马力诺"}, // the catalogue adds 市
+    {"SY", "叙利亚"},   // formal name 阿拉伯叙利亚共和国
+    {"VA", "梵蒂冈"},   // the catalogue writes 梵地冈
+    {"VE", "委内瑞拉"}, // formal name 委内瑞拉玻利瓦尔共和国
+};
+
 // Chinese names of iso-codes' zh_CN catalogue that name the wrong thing (COU as 以太坊, BOV as a
-// language) or another country's form of the name (肯亚, 约丹, 巴西瑞尔).
+// language), another country's form of the name (肯亚, 约丹, 巴西瑞尔), a name cut short (欧洲货币
+// 合成单), or a name with Western brackets and blanks in Chinese text.
 const OwnName kOwnCurrencies[] = {
     {"AED", "阿联酋迪拉姆"},
+    {"BOB", "玻利维亚诺"},
+    {"LRD", "利比里亚元"},
+    {"MKD", "马其顿第纳尔"},
+    {"USN", "美元（次日）"},
+    {"UYI", "乌拉圭指数单位（UI）"},
+    {"XAF", "中非法郎"},
+    {"XBA", "欧洲货币合成单位（EURCO）"},
+    {"XBB", "欧洲货币单位（E.M.U.-6）"},
+    {"XBC", "欧洲记账单位9（E.U.A.-9）"},
+    {"XBD", "欧洲记账单位17（E.U.A.-17）"},
+    {"XOF", "西非法郎"},
+    {"XPF", "太平洋法郎"},
+    {"XUA", "非洲开发银行记账单位"},
     {"BOV", "玻利维亚资金单位（Mvdol）"},
     {"BRL", "巴西雷亚尔"},
     {"CLF", "智利发展单位"},
@@ -125,11 +175,20 @@ bool writeCallingCodes(const CodePagesInput &input, QTextStream &report, QString
             QDir(input.localeDir).filePath(QStringLiteral("zh_CN/LC_MESSAGES/iso_3166-1.mo")),
             error))
         return false;
+    // The common name where the standard has one (South Korea, Iran), so that the English
+    // column too gives short names only.
     QHash<QString, QString> english;
     for (const QJsonValue &v : countries) {
         const QJsonObject c = v.toObject();
+        const QString common = c.value(QStringLiteral("common_name")).toString();
         english.insert(c.value(QStringLiteral("alpha_2")).toString(),
-                       c.value(QStringLiteral("name")).toString());
+                       common.isEmpty() ? c.value(QStringLiteral("name")).toString() : common);
+    }
+    QHash<QString, QString> officialEnglish;
+    for (const QJsonValue &v : countries) {
+        const QJsonObject c = v.toObject();
+        officialEnglish.insert(c.value(QStringLiteral("alpha_2")).toString(),
+                               c.value(QStringLiteral("name")).toString());
     }
 
     struct Entry {
@@ -141,8 +200,10 @@ bool writeCallingCodes(const CodePagesInput &input, QTextStream &report, QString
     for (auto it = regions.begin(); it != regions.end(); ++it) {
         Entry e{it.value().toInt(), it.key(), {}, english.value(it.key())};
         e.chinese = own(kChinaRegions, std::size(kChinaRegions), e.region);
+        if (e.chinese.isEmpty())
+            e.chinese = own(kShortRegions, std::size(kShortRegions), e.region);
         if (e.chinese.isEmpty() && !e.english.isEmpty())
-            e.chinese = names.translate(e.english);
+            e.chinese = names.translate(officialEnglish.value(e.region));
         if (e.chinese.isEmpty()) {
             e.chinese = own(kOwnRegions, std::size(kOwnRegions), e.region);
             ++ownNames;
@@ -189,8 +250,9 @@ bool writeCallingCodes(const CodePagesInput &input, QTextStream &report, QString
                  "<p class=\"src\">代码据 Google libphonenumber 的号码元数据"
                  "（npm 包 google-libphonenumber %1，Apache-2.0 许可）；国家和地区的中文名称据 "
                  "Debian iso-codes 软件包的 ISO 3166-1 简体中文译名（LGPL-2.1 许可），"
-                 "香港、澳门、台湾按大陆通行写法，阿森松岛、特里斯坦-达库尼亚和科索沃不在"
-                 "该标准中，由本词典补入。</p>\n")
+                 "一律用简称，写法与大陆通行写法不同的按通行写法改正；香港、澳门、台湾按大陆"
+                 "通行写法，阿森松岛、特里斯坦-达库尼亚和科索沃不在该标准中，由本词典补入。"
+                 "</p>\n")
                  .arg(PageWriter::escape(version)));
     if (!page.save(QDir(input.fuluDir).filePath(QStringLiteral("dhqh.htm")), error))
         return false;
@@ -218,11 +280,16 @@ bool writeCurrencies(const CodePagesInput &input, QTextStream &report, QString *
         "开头的代码不属于某一国家，如黄金（XAU）、特别提款权（XDR）。</p>\n"
         "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">\n"
         "<tr><th>代码</th><th>数字</th><th>中文名称</th><th>英文名称</th></tr>\n"));
-    int i = 0, corrected = 0;
+    int i = 0, corrected = 0, left = 0;
     for (const QJsonValue &v : currencies) {
         const QJsonObject c = v.toObject();
         const QString code = c.value(QStringLiteral("alpha_3")).toString();
         const QString english = c.value(QStringLiteral("name")).toString();
+        // The code for tests and the one for no currency at all name no money.
+        if (code == QLatin1String("XTS") || code == QLatin1String("XXX")) {
+            ++left;
+            continue;
+        }
         QString chinese = own(kOwnCurrencies, std::size(kOwnCurrencies), code);
         if (chinese.isEmpty())
             chinese = names.translate(english);
@@ -238,7 +305,8 @@ bool writeCurrencies(const CodePagesInput &input, QTextStream &report, QString *
             .arg(corrected));
     if (!page.save(QDir(input.fuluDir).filePath(QStringLiteral("huobi.htm")), error))
         return false;
-    report << "currencies: " << currencies.size() << " (" << corrected << " names corrected)\n";
+    report << "currencies: " << currencies.size() - left << " (" << corrected
+           << " names corrected, " << left << " codes that name no currency left out)\n";
     return true;
 }
 } // namespace

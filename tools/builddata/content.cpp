@@ -4,6 +4,7 @@
 #include "datadbwriter.h"
 #include "explanationtiers.h"
 #include "kangxi.h"
+#include "manifest.h"
 #include "ownentries.h"
 #include "settings.h"
 #include "textnormalise.h"
@@ -143,6 +144,14 @@ bool buildDatabase(const BuildContext &context, const TableSet &tables, QString 
         !buildBs(context, writer, error))
         return false;
     reportWordReadings(readings, *context.report);
+    if (context.manifest) {
+        for (const auto &[name, value] : context.manifest->entries) {
+            if (!writer.addSource(name, value)) {
+                *error = writer.errorString();
+                return false;
+            }
+        }
+    }
     if (!writer.finish()) {
         *error = writer.errorString();
         return false;

@@ -6,6 +6,7 @@
 //                    [--zi-text FILE]
 
 #include "content.h"
+#include "manifest.h"
 #include "tables.h"
 
 #include <QCommandLineParser>
@@ -76,6 +77,11 @@ int main(int argc, char *argv[])
 
     QElapsedTimer timer;
     timer.start();
+    const Manifest manifest = describeInputs(context);
+    context.manifest = &manifest;
+    report << "inputs (digest " << manifest.value(QStringLiteral("digest")) << "):\n";
+    for (const auto &[name, value] : manifest.entries)
+        report << "  " << name << "  " << value << "\n";
     QString error;
     TableSet tables;
     if (!buildTables(context, &tables, &error) || !writeTables(tables, context.tablesDir, &error)) {

@@ -6,6 +6,9 @@
 //   "吖ā 阿ā 啊ā … 澳ào\t八bā 巴bā …"
 // 121, two-character words read otherwise than their characters' own readings:
 //   "我们wǒ men 银行yín hánɡ … \t\t\r\n"
+// and the words that keep 得 dé and 儿 ér where running text reads them otherwise (获得huò dé
+// 婴儿yīnɡ ér): the annotation reads a 得 or 儿 that follows another character as the particle
+// de and the r of 心眼儿, unless a word of the table says how.
 // Every g of a reading is written ɡ (U+0261).
 
 #include "tablebuilders.h"
@@ -34,6 +37,28 @@ bool isToneSandhi(QChar c, const QString &syllable)
 bool isReading(const QString &r)
 {
     return !r.isEmpty() && r.size() <= longestReading && plainSyllable(r) != QLatin1String("uu");
+}
+
+// The frequency that the word list gives the words it only generated, not counted (坐得 dé,
+// 喝得 dé): those are no words to keep a reading by.
+constexpr double generatedFrequency = 3.5e-12;
+
+// 得 and 儿 after another character are read as running text reads them (de, r); a word that
+// holds either keeps its own reading in the table, whether or not it differs from the
+// characters' own ones.
+bool keepsParticleReading(const ReadWord &w)
+{
+    return w.frequency > generatedFrequency && (w.word.contains(u'得') || w.word.contains(u'儿'));
+}
+
+// The word list writes the r of 心眼儿 as a syllable er without a tone; it is read r, run on to
+// the syllable before it.
+QStringList withErhua(const ReadWord &w)
+{
+    QStringList syllables = w.syllables;
+    if (w.word.at(1) == u'儿' && syllables.value(1) == QLatin1String("er"))
+        syllables[1] = QStringLiteral("r");
+    return syllables;
 }
 
 } // namespace
@@ -96,9 +121,12 @@ bool buildReadingTables(const BuildContext &context, const TableSources &sources
     // Words whose reading is not the plain sum of their characters' readings.
     QList<ReadWord> words;
     QSet<QString> seen;
-    for (const ReadWord &w : sources.twoCharacterWords) {
+    int kept = 0;
+    for (const ReadWord &source : sources.twoCharacterWords) {
+        ReadWord w = source;
         if (!main.contains(w.word.at(0).unicode()) || !main.contains(w.word.at(1).unicode()))
             continue;
+        w.syllables = withErhua(w);
         bool differs = false;
         bool fits = true;
         for (int i = 0; i < 2; ++i) {
@@ -108,15 +136,34 @@ bool buildReadingTables(const BuildContext &context, const TableSources &sources
                 !isToneSandhi(w.word.at(i), s))
                 differs = true;
         }
-        if (differs && fits && !seen.contains(w.word)) {
+        const bool keeps = !differs && keepsParticleReading(w);
+        if ((differs || keeps) && fits && !seen.contains(w.word)) {
             seen.insert(w.word);
             words.append(w);
+            kept += keeps;
         }
     }
     // The most common words first: they are the ones looked up most.
     std::stable_sort(words.begin(), words.end(), [](const ReadWord &a, const ReadWord &b) {
         return a.frequency != b.frequency ? a.frequency > b.frequency : a.word < b.word;
     });
+    // Our own readings of words the sources lack or read wrong stand first, so that they count.
+    QList<QStringList> rows;
+    if (!readReviewed(QStringLiteral("word_readings.txt"), &rows, error))
+        return false;
+    QList<ReadWord> own;
+    for (const QStringList &row : std::as_const(rows)) {
+        const QStringList syllables = row.value(1).split(u' ', Qt::SkipEmptyParts);
+        if (row.size() < 3 || row.at(0).size() != 2 || syllables.size() != 2 ||
+            !main.contains(row.at(0).at(0).unicode()) ||
+            !main.contains(row.at(0).at(1).unicode()) || syllables.at(0).size() > longestReading ||
+            syllables.at(1).size() > longestReading) {
+            *error = QStringLiteral("word_readings.txt: bad entry %1").arg(row.join(u'\t'));
+            return false;
+        }
+        own.append({row.at(0), syllables, 0});
+    }
+    words = own + words;
     QString wordTable;
     for (const ReadWord &w : words) {
         wordTable +=
@@ -136,7 +183,7 @@ bool buildReadingTables(const BuildContext &context, const TableSources &sources
     r << "  108-112 character readings: " << entries.size() << " characters ("
       << characters.size() - entries.size() << " without a reading; " << changed
       << " main readings other than the word list's first), " << units << " code units\n";
-    r << "  121 polyphonic words: " << words.size() << " words, " << wordTable.size()
-      << " code units\n";
+    r << "  121 polyphonic words: " << words.size() << " words (" << own.size() << " our own, "
+      << kept << " that keep 得 dé or 儿 ér), " << wordTable.size() << " code units\n";
     return true;
 }

@@ -16,37 +16,40 @@
 namespace
 {
 
-// The initials in the index's order, each with the syllables offered under it.
+// The initials in the index's order, each with the syllables offered under it: every syllable
+// that has characters, in alphabetical order (ü after u). Only the keys that are no Mandarin
+// syllables (fui, zo, uu; see data/syllables.txt) are not offered.
 const char *const syllableGroups[][2] = {
     {"a", "a ai an ang ao"},
     {"b", "ba bai ban bang bao bei ben beng bi bian biao bie bin bing bo bu"},
     {"c", "ca cai can cang cao ce cen ceng ci cong cou cu cuan cui cun cuo"},
-    {"d", "da dai dan dang dao de dei deng di dian diao die ding diu dong dou du duan dui dun "
-          "duo"},
-    {"e", "e en er"},
+    {"d", "da dai dan dang dao de dei deng di dia dian diao die ding diu dong dou du duan dui "
+          "dun duo"},
+    {"e", "e ei en eng er"},
     {"f", "fa fan fang fei fen feng fo fou fu"},
     {"g", "ga gai gan gang gao ge gei gen geng gong gou gu gua guai guan guang gui gun guo"},
     {"h", "ha hai han hang hao he hei hen heng hong hou hu hua huai huan huang hui hun huo"},
-    {"j", "ji jia jian jiang jiao jie jin jing jiu ju juan jue jun"},
-    {"k", "ka kai kan kang kao ke ken keng kong kou ku kua kuai kuan kuang kui kun kuo"},
-    {"l", "la lai lan lang lao le lei leng li lia lian liang liao lie lin ling liu long lou lu "
-          "lü luan lüe lun luo"},
-    {"m", "ma mai man mang mao me mei men meng mi mian miao mie min ming mo mou mu"},
-    {"n", "na nai nan nang nao ne nei nen neng ni nian niang niao nie nin ning niu nong nu nü "
-          "nuan nuo"},
+    {"j", "ji jia jian jiang jiao jie jin jing jiong jiu ju juan jue jun"},
+    {"k", "ka kai kan kang kao ke kei ken keng kong kou ku kua kuai kuan kuang kui kun kuo"},
+    {"l", "la lai lan lang lao le lei len leng li lia lian liang liao lie lin ling liu lo long "
+          "lou lu lü luan lüe lun luo"},
+    {"m", "m ma mai man mang mao me mei men meng mi mian miao mie min ming miu mo mou mu"},
+    {"n", "n na nai nan nang nao ne nei nen neng ni nian niang niao nie nin ning niu nong nou "
+          "nu nü nuan nüe nuo"},
     {"o", "o ou"},
     {"p", "pa pai pan pang pao pei pen peng pi pian piao pie pin ping po pou pu"},
     {"q", "qi qia qian qiang qiao qie qin qing qiong qiu qu quan que qun"},
     {"r", "ran rang rao re ren reng ri rong rou ru ruan rui run ruo"},
-    {"s", "sa sai san sang sao se sen si song sou su suan sui sun suo"},
-    {"t", "ta tai tan tang tao te teng ti tian tiao tie ting tong tou tu tuan tui tun tuo"},
+    {"s", "sa sai san sang sao se sen seng si song sou su suan sui sun suo"},
+    {"t", "ta tai tan tang tao te tei teng ti tian tiao tie ting tong tou tu tuan tui tun tuo"},
     {"w", "wa wai wan wang wei wen weng wo wu"},
     {"x", "xi xia xian xiang xiao xie xin xing xiong xiu xu xuan xue xun"},
     {"y", "ya yan yang yao ye yi yin ying yo yong you yu yuan yue yun"},
     {"z", "za zai zan zang zao ze zei zen zeng zi zong zou zu zuan zui zun zuo"},
-    {"ch", "cha chai chan chang chao che chen cheng chi chong chou chu chuan chuang chui chun"},
-    {"sh", "sha shai shan shang shao she shei shen sheng shi shou shu shua shuai shuang shui "
-           "shun shuo"},
+    {"ch", "cha chai chan chang chao che chen cheng chi chong chou chu chua chuai chuan chuang "
+           "chui chun chuo"},
+    {"sh", "sha shai shan shang shao she shei shen sheng shi shou shu shua shuai shuan shuang "
+           "shui shun shuo"},
     {"zh", "zha zhai zhan zhang zhao zhe zhei zhen zheng zhi zhong zhou zhu zhua zhuai zhuan "
            "zhuang zhui zhun zhuo"},
 };
@@ -184,6 +187,23 @@ bool buildSyllableTables(const BuildContext &context, const TableSources &source
         }
         half += u' ';
         placed += int(run.size());
+    }
+    // Every key must be reachable from the index: a key that no listed syllable finds hides its
+    // characters from the reader.
+    QSet<QString> offered = {QStringLiteral("fui"), QStringLiteral("zo"), QStringLiteral("uu")};
+    for (const auto &group : syllableGroups) {
+        for (QString s : QString::fromUtf8(group[1]).split(u' ')) {
+            s.replace(u'ü', u'v');
+            if (s == QLatin1String("lve") || s == QLatin1String("nve"))
+                s[1] = u'u';
+            offered.insert(s);
+        }
+    }
+    for (const QString &key : keys) {
+        if (!offered.contains(key) && key != QLatin1String("nve")) {
+            *error = QStringLiteral("the pinyin index offers no syllable for the key %1").arg(key);
+            return false;
+        }
     }
     halves[1] += u'\t';
     tables->texts.insert(102, halves[0]);

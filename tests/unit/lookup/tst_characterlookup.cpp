@@ -181,7 +181,7 @@ void TestCharacterLookup::lookUp()
         QCOMPARE(o.notice->icon, Notice::Icon::Error);
         break;
     case LookupOutcome::Kind::NotFound:
-        QCOMPARE(o.notice->text, QStringLiteral("没有找你所要查找的字！\r\n") +
+        QCOMPARE(o.notice->text, QStringLiteral("没有找到你所要查找的字！\r\n") +
                                      LookupProfile::characterWindow().notFoundSecondLine);
         QCOMPARE(o.notice->icon, Notice::Icon::Warning);
         break;

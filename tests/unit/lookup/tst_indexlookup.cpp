@@ -56,6 +56,8 @@ private Q_SLOTS:
     void radicalColumns();
     void fixedLists();
     void variantShapesAreDrawnAsRadicals();
+    void radicalsAsPeopleTypeThem_data();
+    void radicalsAsPeopleTypeThem();
 };
 
 void TestIndexLookup::radicalBody_data()
@@ -229,6 +231,30 @@ void TestIndexLookup::variantShapesAreDrawnAsRadicals()
     }
     QCOMPARE(IndexLists::displayedRadicalItem(QStringLiteral("爿(见丬)")),
              QStringLiteral("爿(见丬)"));
+}
+
+void TestIndexLookup::radicalsAsPeopleTypeThem_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("item");
+    const QString crossReference = QStringLiteral("爿(见丬)");
+    QTest::newRow("bare variant") << QStringLiteral("爿") << crossReference;
+    QTest::newRow("as the index writes it") << crossReference << crossReference;
+    QTest::newRow("full-width brackets") << QStringLiteral("爿（见丬）") << crossReference;
+    QTest::newRow("blanks around") << QStringLiteral(" 爿 ") << crossReference;
+    QTest::newRow("half-width qualifier") << QStringLiteral("阝(左)") << QStringLiteral("阝（左）");
+    QTest::newRow("drawn variant shape") << QStringLiteral("⺈") << QStringLiteral("\ue81c(见刀)");
+    QTest::newRow("radical of its own") << QStringLiteral("丬") << QStringLiteral("丬");
+    QTest::newRow("bare traditional form") << QStringLiteral("車") << QStringLiteral("車(见车)");
+    QTest::newRow("no item: as typed") << QStringLiteral("龘") << QStringLiteral("龘");
+    QTest::newRow("nothing") << QString() << QString();
+}
+
+void TestIndexLookup::radicalsAsPeopleTypeThem()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, item);
+    QCOMPARE(IndexLists::typedRadicalItem(typed), item);
 }
 
 QTEST_GUILESS_MAIN(TestIndexLookup)

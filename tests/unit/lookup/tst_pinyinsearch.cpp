@@ -226,7 +226,7 @@ void TestPinyinSearch::queries()
         readAs = o.readAs;
         if (first.isEmpty())
             QCOMPARE(o.notice->text,
-                     QStringLiteral("报歉，本电子字典中未加入你所要查找的词：") + query);
+                     QStringLiteral("抱歉，本电子字典中未加入你所要查找的词：") + query);
     }
     QCOMPARE(found.mid(0, first.size()), first);
     for (const QString &word : absent)
@@ -285,7 +285,7 @@ void TestPinyinSearch::traditionalQueries()
         QCOMPARE(readAs->text, searched);
     }
     if (found.isEmpty()) // the message names what the reader typed
-        QCOMPARE(notice->text, QStringLiteral("报歉，本电子字典中未加入你所要查找的词：") + query);
+        QCOMPARE(notice->text, QStringLiteral("抱歉，本电子字典中未加入你所要查找的词：") + query);
 }
 
 QTEST_GUILESS_MAIN(TestPinyinSearch)

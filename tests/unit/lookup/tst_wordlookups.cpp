@@ -117,7 +117,7 @@ void TestWordLookups::wordSearch()
     if (words.isEmpty()) {
         QCOMPARE(o.kind, WordSearchOutcome::Kind::NotFound);
         QCOMPARE(o.notice->text,
-                 QStringLiteral("报歉，本电子字典中未加入你所要查找的词：") + query);
+                 QStringLiteral("抱歉，本电子字典中未加入你所要查找的词：") + query);
         QCOMPARE(o.notice->icon, Notice::Icon::Warning);
     } else {
         QCOMPARE(o.kind, WordSearchOutcome::Kind::Found);
@@ -194,7 +194,7 @@ void TestWordLookups::relatedIdioms_data()
                            << QStringLiteral("查询") << QStringLiteral("请输入要查询的字！");
     QTest::newRow("none begins so")
         << QStringLiteral("心") << int(IdiomSearchOutcome::Kind::PreCheckFailed)
-        << QStringLiteral("查询") << QStringLiteral("报歉，本电子字典中未加入你所要查找的词语！");
+        << QStringLiteral("查询") << QStringLiteral("抱歉，本电子字典中未加入你所要查找的词语！");
     QTest::newRow("pattern only") << QStringLiteral("一*不")
                                   << int(IdiomSearchOutcome::Kind::NotFound)
                                   << QStringLiteral("未查到")
@@ -266,7 +266,7 @@ void TestWordLookups::scan()
     QCOMPARE(o.words, strings({"天天"}));
     o = scanExplanations(m_db, QStringLiteral("没有的文字"), ScanScope::All, keys);
     QCOMPARE(o.kind, ScanOutcome::Kind::NothingFound);
-    QCOMPARE(o.notice->text, QStringLiteral("报歉，本电子字典中未加入你所要查找的词语！"));
+    QCOMPARE(o.notice->text, QStringLiteral("抱歉，本电子字典中未加入你所要查找的词语！"));
     QCOMPARE(scanExplanations(m_db, QString(), ScanScope::All, keys).notice->text,
              QStringLiteral("请输入要查询的文本！"));
     // Stopped after the fifth record: what it found so far stays, every record was reported.

@@ -1,5 +1,5 @@
 #include "annotation.h"
-#include "annotationcells.h"
+#include "rubytext.h"
 
 #include <QtTest>
 
@@ -8,8 +8,11 @@ namespace
 // Tables in the embedded formats. 钻营's entry has a blank before its reading, so its first
 // syllable comes out empty; 空 has an empty reading (a tab right after the character).
 const QString kReadings =
-    QStringLiteral("银yín 行xínɡ 很hěn 好hǎo 钻zuān 营yínɡ 一yī 阿ā 甲jiǎ 乙yǐ 双shuānɡ 空\t唉āi ");
-const QString kWords = QStringLiteral("银行yín hánɡ 钻营 zuān yínɡ  阿一ā yī 唉，ài ， \t\t\r\n");
+    QStringLiteral("银yín 行xínɡ 很hěn 好hǎo 钻zuān 营yínɡ 一yī 阿ā 甲jiǎ 乙yǐ 双shuānɡ 空\t唉āi "
+                   "得dé 儿ér 长chánɡ 获huò 婴yīnɡ ");
+const QString kWords =
+    QStringLiteral("银行yín hánɡ 钻营 zuān yínɡ  阿一ā yī 唉，ài ， 长得zhǎnɡ de "
+                   "获得huò dé 婴儿yīnɡ ér \t\t\r\n");
 const QString kCr = QStringLiteral("\r");
 
 QStringList strings(std::initializer_list<const char *> list)
@@ -22,9 +25,7 @@ QStringList strings(std::initializer_list<const char *> list)
 
 QString annotate(const QString &source, AnnotationVariant v)
 {
-    return annotateText(source, v, kReadings,
-                        v != AnnotationVariant::IdiomWindow ? kWords : QString())
-        .value_or(QStringLiteral("<abandoned>"));
+    return annotateText(source, v, kReadings, kWords).value_or(QStringLiteral("<abandoned>"));
 }
 } // namespace
 
@@ -37,8 +38,12 @@ private Q_SLOTS:
     void variants_data();
     void variants();
     void longLineBreaksAt32Columns();
-    void cellsFollowTheText_data();
-    void cellsFollowTheText();
+    void unitsReadAsTheTextDoes_data();
+    void unitsReadAsTheTextDoes();
+    void rubyCells_data();
+    void rubyCells();
+    void breaksKeepMarksWithTheirText_data();
+    void breaksKeepMarksWithTheirText();
     void abandonedRunGivesNothing();
     void hostileInputNeitherCrashesNorHangs();
 };
@@ -82,9 +87,9 @@ void TestAnnotation::variants_data()
     QTest::newRow("word step in the word window")
         << QStringLiteral("银行") << ci
         << QStringLiteral("yín hánɡ ") + kCr + QStringLiteral("银   行  ") + kCr;
-    QTest::newRow("no word step in the idiom window")
+    QTest::newRow("word step in the idiom window")
         << QStringLiteral("银行") << cy
-        << QStringLiteral("yín xínɡ ") + kCr + QStringLiteral("银   行  ") + kCr;
+        << QStringLiteral("yín hánɡ ") + kCr + QStringLiteral("银   行  ") + kCr;
     QTest::newRow("one-letter first syllable")
         << QStringLiteral("阿一") << zi
         << QStringLiteral("ā yī ") + kCr + QStringLiteral("阿一 ") + kCr;
@@ -113,6 +118,28 @@ void TestAnnotation::variants_data()
         << QStringLiteral("yín") << zi
         << QStringLiteral("yí n") + kCr + QStringLiteral("yí n") + kCr;
     // In the idiom window ɡ is looked up: its first place in the table ends a reading (empty).
+    // After a character that was read, 得 is the particle de and 儿 the r of a word said with
+    // -r, unless a word keeps dé or ér; not at the start.
+    QTest::newRow("长得好") << QStringLiteral("长得好") << zi
+                            << QStringLiteral("zhǎnɡ de hǎo ") + kCr +
+                                   QStringLiteral(" 长   得 好  ") + kCr;
+    QTest::newRow("particle de") << QStringLiteral("好得很") << zi
+                                 << QStringLiteral("hǎo de hěn ") + kCr +
+                                        QStringLiteral("好  得 很  ") + kCr;
+    QTest::newRow("a word keeps dé")
+        << QStringLiteral("好获得") << ci
+        << QStringLiteral("hǎo huò dé ") + kCr + QStringLiteral("好  获  得 ") + kCr;
+    QTest::newRow("dé at the start")
+        << QStringLiteral("。得") << zi
+        << QStringLiteral("。 dé ") + kCr + QStringLiteral("。 得 ") + kCr;
+    QTest::newRow("r of 好儿") << QStringLiteral("好儿") << zi
+                               << QStringLiteral("hǎo r ") + kCr + QStringLiteral("好  儿") + kCr;
+    QTest::newRow("a word keeps ér")
+        << QStringLiteral("好婴儿") << zi
+        << QStringLiteral("hǎo yīnɡ ér ") + kCr + QStringLiteral("好   婴  儿 ") + kCr;
+    QTest::newRow("the idiom window too")
+        << QStringLiteral("好得") << cy
+        << QStringLiteral("hǎo de ") + kCr + QStringLiteral("好  得 ") + kCr;
     QTest::newRow("script g in the idiom window")
         << QStringLiteral("ɡ") << cy << QStringLiteral(" ") + kCr + kCr;
     QTest::newRow("script g elsewhere")
@@ -140,9 +167,89 @@ void TestAnnotation::longLineBreaksAt32Columns()
     QCOMPARE(lines[2], QStringLiteral("shuānɡ ").repeated(2));
 }
 
-// The cells a view sets, found again in the annotation's text: "syllable/character" each, the
-// pairs apart by "|".
-void TestAnnotation::cellsFollowTheText_data()
+// The units give each character the syllable the text annotation writes over it: "character
+// syllable" for Read, "character=" for Copied, "character?" for Unread, "|" for a line break.
+void TestAnnotation::unitsReadAsTheTextDoes_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QStringList>("units");
+    const int zi = int(AnnotationVariant::CharacterWindow);
+    const int cy = int(AnnotationVariant::IdiomWindow);
+    QTest::newRow("word step") << QStringLiteral("银行很好。") << zi
+                               << strings({"银 yín", "行 hánɡ", "很 hěn", "好 hǎo", "。="});
+    QTest::newRow("words in the idiom window too")
+        << QStringLiteral("银行") << cy << strings({"银 yín", "行 hánɡ"});
+    QTest::newRow("empty syllable of a word")
+        << QStringLiteral("钻营") << zi << strings({"钻 ", "营 zuān"});
+    QTest::newRow("missing, copied, line break")
+        << QStringLiteral("龘A\r\n好") << zi << strings({"龘?", "A=", "|", "\n?", "好 hǎo"});
+    QTest::newRow("script g looked up in the idiom window")
+        << QStringLiteral("ɡ") << cy << strings({"ɡ "});
+}
+
+void TestAnnotation::unitsReadAsTheTextDoes()
+{
+    QFETCH(QString, source);
+    QFETCH(int, variant);
+    QFETCH(QStringList, units);
+    const AnnotationVariant v = AnnotationVariant(variant);
+    const auto got = annotateUnits(source, v, kReadings, kWords);
+    QVERIFY(got);
+    QStringList written;
+    for (const AnnotatedUnit &u : *got) {
+        switch (u.kind) {
+        case AnnotatedUnit::Kind::LineBreak:
+            written << QStringLiteral("|");
+            break;
+        case AnnotatedUnit::Kind::Copied:
+            written << QString(u.character) + QLatin1Char('=');
+            break;
+        case AnnotatedUnit::Kind::Read:
+            written << QString(u.character) + QLatin1Char(' ') + u.reading;
+            break;
+        case AnnotatedUnit::Kind::Unread:
+            written << QString(u.character) + QLatin1Char('?');
+            break;
+        }
+    }
+    QCOMPARE(written, units);
+}
+
+namespace
+{
+// A line of ruby cells written "base/reading" for a syllable, "[base]" for a run, "<base>" for
+// a sign and "_" for a gap; lines apart by "|".
+QStringList written(const QList<RubyLine> &lines)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            out << QStringLiteral("|");
+        for (const RubyCell &c : lines.at(i)) {
+            switch (c.kind) {
+            case RubyCell::Kind::Syllable:
+                out << c.base + QLatin1Char('/') + c.reading;
+                break;
+            case RubyCell::Kind::Run:
+                out << QLatin1Char('[') + c.base + QLatin1Char(']');
+                break;
+            case RubyCell::Kind::Sign:
+                out << QLatin1Char('<') + c.base + QLatin1Char('>');
+                break;
+            case RubyCell::Kind::Space:
+                out << QStringLiteral("_");
+                break;
+            }
+        }
+    }
+    return out;
+}
+} // namespace
+
+// What a reader sees: each Chinese character under its syllable, and letters, digits and marks
+// once on the character line, a run of letters as one cell, whatever the variant made of them.
+void TestAnnotation::rubyCells_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<int>("variant");
@@ -150,44 +257,66 @@ void TestAnnotation::cellsFollowTheText_data()
     const int zi = int(AnnotationVariant::CharacterWindow);
     const int ci = int(AnnotationVariant::WordWindow);
     const int cy = int(AnnotationVariant::IdiomWindow);
-    QTest::newRow("word step") << QStringLiteral("银行很好。") << zi
-                               << strings({"yín/银", "hánɡ/行", "hěn/很", "hǎo/好", "。/。"});
-    QTest::newRow("one-letter syllables")
-        << QStringLiteral("阿一阿好") << zi << strings({"ā/阿", "yī/一", "ā/阿", "hǎo/好"});
-    QTest::newRow("Latin, digits, symbols, script g")
-        << QStringLiteral("A1，好ɡ") << zi << strings({"A/A", "1/1", "，/，", "hǎo/好", "ɡ/ɡ"});
-    QTest::newRow("toned letters copied")
-        << QStringLiteral("yín") << zi << strings({"y/y", "í/í", "n/n"});
-    QTest::newRow("blank copied") << QStringLiteral("好 好") << ci << strings({"hǎo/好", "hǎo/好"});
-    QTest::newRow("empty syllable of a word")
-        << QStringLiteral("钻营好") << zi << strings({"zuān/", "hǎo/好"});
-    QTest::newRow("empty reading of a character")
-        << QStringLiteral("空好") << ci << strings({"hǎo/好"});
-    QTest::newRow("empty reading of script g")
-        << QStringLiteral("ɡ好") << cy << strings({"hǎo/好"});
-    QTest::newRow("pairs") << QStringLiteral("甲\r\n\r\n乙") << zi
-                           << strings({"jiǎ/甲", "|", "|", "yǐ/乙"});
-    QTest::newRow("long line") << QString(6, QChar(0x53cc)) << ci
-                               << strings({"shuānɡ/双", "shuānɡ/双", "shuānɡ/双", "shuānɡ/双",
-                                           "shuānɡ/双", "|", "shuānɡ/双"});
+    QTest::newRow("heading: the entry's own reading once, as one run")
+        << QStringLiteral("好 hǎo") << zi << strings({"好/hǎo", "_", "[hǎo]"});
+    QTest::newRow("reading line of the idiom window: ɡ and ü stay in their runs")
+        << QStringLiteral("拼音：  yīnɡ lǜ nü") << cy
+        << strings({"<拼>", "<音>", "<：>", "[yīnɡ]", "_", "[lǜ]", "_", "[nü]"});
+    QTest::newRow("codes and formulas are one cell each")
+        << QStringLiteral("wwww，C13H9N。") << ci
+        << strings({"[wwww]", "<，>", "[C13H9N]", "<。>"});
+    QTest::newRow("joined by an apostrophe, a point, a hyphen; one gap for two blanks")
+        << QStringLiteral("xi'an  3.14 a-b -") << ci
+        << strings({"[xi'an]", "_", "[3.14]", "_", "[a-b]", "_", "<->"});
+    QTest::newRow("punctuation once, words as words")
+        << QStringLiteral("“银行”很好。") << zi
+        << strings({"<“>", "银/yín", "行/hánɡ", "<”>", "很/hěn", "好/hǎo", "<。>"});
+    QTest::newRow("unread and empty-syllable characters stand bare")
+        << QStringLiteral("钻营龘\U00029351") << zi
+        << strings({"<钻>", "营/zuān", "<龘>", "<\U00029351>"});
+    QTest::newRow("lines") << QStringLiteral("甲\r\n\r\n乙\r\n") << zi
+                           << strings({"甲/jiǎ", "|", "|", "乙/yǐ", "|"});
 }
 
-void TestAnnotation::cellsFollowTheText()
+void TestAnnotation::rubyCells()
 {
     QFETCH(QString, source);
     QFETCH(int, variant);
     QFETCH(QStringList, cells);
-    const QStringList lines = annotate(source, AnnotationVariant(variant)).split(kCr);
-    QStringList got;
-    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
-        if (i > 0)
-            got.append(QStringLiteral("|"));
-        for (const AnnotationCell &c : annotationCells(lines[i], lines[i + 1])) {
-            got.append(lines[i].mid(c.readingStart, c.readingLength) + QLatin1Char('/') +
-                       lines[i + 1].mid(c.characterStart, c.characterLength));
-        }
-    }
-    QCOMPARE(got, cells);
+    const AnnotationVariant v = AnnotationVariant(variant);
+    const auto units = annotateUnits(source, v, kReadings, kWords);
+    QVERIFY(units);
+    QCOMPARE(written(rubyLines(*units)), cells);
+}
+
+void TestAnnotation::breaksKeepMarksWithTheirText_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("between characters") << QStringLiteral("好") << QStringLiteral("很") << true;
+    QTest::newRow("before a closing quote") << QStringLiteral("好") << QStringLiteral("”") << false;
+    QTest::newRow("before a full stop") << QStringLiteral("好") << QStringLiteral("。") << false;
+    QTest::newRow("after a closing quote") << QStringLiteral("”") << QStringLiteral("好") << true;
+    QTest::newRow("after an opening quote") << QStringLiteral("“") << QStringLiteral("好") << false;
+    QTest::newRow("before an opening bracket")
+        << QStringLiteral("好") << QStringLiteral("（") << true;
+    QTest::newRow("inside a dash") << QStringLiteral("—") << QStringLiteral("—") << false;
+    QTest::newRow("after a blank") << QStringLiteral(" ") << QStringLiteral("hǎo") << true;
+}
+
+void TestAnnotation::breaksKeepMarksWithTheirText()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, allowed);
+    auto cell = [](const QString &s) {
+        RubyCell c;
+        c.kind = s == QLatin1String(" ") ? RubyCell::Kind::Space : RubyCell::Kind::Sign;
+        c.base = s;
+        return c;
+    };
+    QCOMPARE(breakAllowed(cell(before), cell(after)), allowed);
 }
 
 void TestAnnotation::abandonedRunGivesNothing()

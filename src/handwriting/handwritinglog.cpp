@@ -1,0 +1,3 @@
+#include "handwritinglog.h"
+
+Q_LOGGING_CATEGORY(handwritingLog, "yanlan.handwriting")
