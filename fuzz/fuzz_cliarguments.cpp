@@ -24,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const CliCommand *c = call.command;
     check(c && c == cliCommand(c->name) && c->run);
-    check(call.operands.size() == c->operands || (c->operands == 0 && call.readsStandardInput()));
+    check((call.operands.size() >= c->operands &&
+           call.operands.size() <= c->operands + c->optionalOperands) ||
+          (c->operands == 0 && c->takesStandardInput && call.readsStandardInput()));
     if (c->countOperand && !call.readsStandardInput())
         check(isStrokeCount(call.operands.first()));
     for (const QString &flag : call.flags) {
@@ -34,8 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (auto it = call.values.begin(); it != call.values.end(); ++it) {
         const CliOption *o = c->option(it.key());
         check(o && o->value != CliOption::Value::None);
-        check(o->value == CliOption::Value::Count ? isStrokeCount(it.value())
-                                                  : o->choices.contains(it.value()));
+        switch (o->value) {
+        case CliOption::Value::Count:
+            check(isStrokeCount(it.value()));
+            break;
+        case CliOption::Value::Number:
+            check(isPositiveNumber(it.value()));
+            break;
+        default:
+            check(o->choices.contains(it.value()));
+        }
     }
     for (const QStringList &group : c->exclusive) {
         int given = 0;

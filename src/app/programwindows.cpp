@@ -5,6 +5,7 @@
 #include "fulltextwindow.h"
 #include "handwritingwindow.h"
 #include "helpwindow.h"
+#include "historywindow.h"
 #include "idiomwindow.h"
 #include "launcherwindow.h"
 #include "objectnames.h"
@@ -14,6 +15,7 @@
 #include "splashwindow.h"
 #include "strokeindexwindow.h"
 #include "windowregistry.h"
+#include "wordlistwindow.h"
 #include "wordwindow.h"
 
 void registerProgramWindows(WindowRegistry &registry)
@@ -41,6 +43,10 @@ void registerProgramWindows(WindowRegistry &registry)
                             [](WindowRegistry &r) { return new RadicalIndexWindow(r); });
     registry.registerWindow(WindowNames::strokeIndex,
                             [](WindowRegistry &r) { return new StrokeIndexWindow(r); });
+    registry.registerWindow(WindowNames::history,
+                            [](WindowRegistry &r) { return new HistoryWindow(r); });
+    registry.registerWindow(WindowNames::wordList,
+                            [](WindowRegistry &r) { return new WordListWindow(r); });
     registry.registerWindow(WindowNames::handwriting,
                             [](WindowRegistry &r) { return new HandwritingWindow(r); });
 }

@@ -15,6 +15,11 @@ CliOption count(const char *name, const char *help)
     return {QString::fromUtf8(name), Value::Count, {}, {}, QString::fromUtf8(help)};
 }
 
+CliOption number(const char *name, const char *help)
+{
+    return {QString::fromUtf8(name), Value::Number, {}, {}, QString::fromUtf8(help)};
+}
+
 CliOption choice(const char *name, const QStringList &choices, const char *fallback,
                  const char *help)
 {
@@ -52,6 +57,7 @@ QString valueName(const CliOption &o)
     case Value::None:
         return {};
     case Value::Count:
+    case Value::Number:
         return QStringLiteral("N");
     case Value::Choice:
         return o.choices.join(QLatin1Char('|'));
@@ -105,7 +111,7 @@ const QList<CliCommand> &cliCommands()
 
         c = {};
         c.name = QStringLiteral("ci");
-        c.operand = QStringLiteral("词语|拼音");
+        c.operand = QStringLiteral("词语");
         c.summary = QStringLiteral("查词语：词语窗口所列的词语（拼音如 yinhang、yin2 hang、yh）");
         c.options = {flag("--exact", "完全匹配（默认）"), flag("--prefix", "首字相符"),
                      flag("--contains", "模糊查询：含此文字；* ? # [...] 是通配符"),
@@ -117,7 +123,7 @@ const QList<CliCommand> &cliCommands()
 
         c = {};
         c.name = QStringLiteral("cy");
-        c.operand = QStringLiteral("文字|拼音");
+        c.operand = QStringLiteral("文字");
         c.summary = QStringLiteral("查成语：以此文字开头的成语（也可用拼音）");
         c.options = {flag("--prefix", "首字相符（默认）"), flag("--contains", "含此文字"),
                      flag("--show", "成语窗口所显示的条目")};
@@ -173,6 +179,27 @@ const QList<CliCommand> &cliCommands()
         c.operands = 0;
         c.run = &CliRunner::shouxie;
         add(c);
+
+        c = {};
+        c.name = QStringLiteral("history");
+        c.operand = QStringLiteral("查询历史");
+        c.summary = QStringLiteral("查询历史：各窗口查过的字词，最近的在前");
+        c.options = {number("--limit", "只列最近的 N 条")};
+        c.operands = 0;
+        c.takesStandardInput = false;
+        c.run = &CliRunner::history;
+        add(c);
+
+        c = {};
+        c.name = QStringLiteral("wordlist");
+        c.operand = QStringLiteral("list、add 词语、remove 词语、export 文件或 import 文件");
+        c.summary = QStringLiteral("生词本：列出、加入、删去、导出、导入（CSV，可导入 Anki；文件写 - "
+                                   "时用标准输入输出）");
+        c.operands = 1;
+        c.optionalOperands = 1;
+        c.usage = QStringLiteral("list|add 词语|remove 词语|export 文件|import 文件");
+        c.run = &CliRunner::wordlist;
+        add(c);
         return list;
     }();
     return commands;
@@ -212,9 +239,13 @@ QString CliCommand::synopsis() const
         if (!grouped.contains(o.name))
             parts << QLatin1Char('[') + shown(o) + QLatin1Char(']');
     }
+    if (!usage.isEmpty()) {
+        parts << usage;
+        return parts.join(QLatin1Char(' '));
+    }
     for (int i = 0; i < operands; ++i)
         parts << operand + QStringLiteral("|-");
-    if (operands == 0)
+    if (operands == 0 && takesStandardInput)
         parts << QStringLiteral("[-]");
     return parts.join(QLatin1Char(' '));
 }
@@ -235,6 +266,17 @@ bool CliCall::readsStandardInput() const
 bool isStrokeCount(const QString &text)
 {
     if (text.isEmpty() || text.size() > 3)
+        return false;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+bool isPositiveNumber(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 4 || text.startsWith(u'0'))
         return false;
     for (QChar c : text) {
         if (c < u'0' || c > u'9')
@@ -313,6 +355,8 @@ CliCall parseCliArguments(const QStringList &args)
                      .arg(name, option->choices.join(QStringLiteral("、"))));
         else if (option->value == Value::Count && !isStrokeCount(value))
             fail(QStringLiteral("%1 须是笔画数，如 3").arg(name));
+        else if (option->value == Value::Number && !isPositiveNumber(value))
+            fail(QStringLiteral("%1 须是 1 到 9999 的整数").arg(name));
         else if (call.values.contains(name) && call.values.value(name) != value)
             fail(QStringLiteral("选项 %1 只能给一次").arg(name));
         else
@@ -342,10 +386,18 @@ CliCall parseCliArguments(const QStringList &args)
                 break;
             }
         }
-        const bool lines = c.operands == 0 && call.readsStandardInput();
-        if (error.isEmpty() && c.operands == 0 && !call.operands.isEmpty() && !lines) {
+        const bool lines = c.operands == 0 && c.takesStandardInput && call.readsStandardInput();
+        if (error.isEmpty() && c.operands == 0 && !c.takesStandardInput &&
+            c.optionalOperands == 0 && !call.operands.isEmpty()) {
+            error = QStringLiteral("%1 不带参数").arg(c.name);
+        } else if (error.isEmpty() && c.operands == 0 && !call.operands.isEmpty() && !lines) {
             error = QStringLiteral("%1 不带参数：%2从标准输入读").arg(c.name, c.operand);
-        } else if (error.isEmpty() && !lines && call.operands.size() != c.operands) {
+        } else if (error.isEmpty() && c.optionalOperands > 0 &&
+                   (call.operands.size() < c.operands ||
+                    call.operands.size() > c.operands + c.optionalOperands)) {
+            error = QStringLiteral("%1 的用法：%2").arg(c.name, c.operand);
+        } else if (error.isEmpty() && c.optionalOperands == 0 && !lines &&
+                   call.operands.size() != c.operands) {
             error =
                 QStringLiteral("%1 需要一个%2，或用 - 从标准输入每行读一个").arg(c.name, c.operand);
         } else if (error.isEmpty() && c.countOperand && !call.readsStandardInput() &&

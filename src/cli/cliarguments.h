@@ -40,12 +40,14 @@ public:
     virtual int bushou(const CliCall &call) = 0;
     virtual int bihua(const CliCall &call) = 0;
     virtual int shouxie(const CliCall &call) = 0;
+    virtual int history(const CliCall &call) = 0;
+    virtual int wordlist(const CliCall &call) = 0;
 };
 
 // One option of a command: a flag ("--next"), or an option with a value ("--window zi|ci|cy",
-// "--total N").
+// "--total N" with a stroke count, "--limit N" with a whole number from 1 to 9999).
 struct CliOption {
-    enum class Value { None, Choice, Count };
+    enum class Value { None, Choice, Count, Number };
     QString name; // "--window"
     Value value = Value::None;
     QStringList choices; // Choice: the values it takes
@@ -59,7 +61,10 @@ struct CliCommand {
     QString summary; // one line for the help
     QList<CliOption> options;
     QList<QStringList> exclusive; // groups of options of which at most one may be given
-    int operands = 1;             // exactly this many
+    int operands = 1;             // at least this many
+    int optionalOperands = 0;     // and at most this many more
+    QString usage; // the operands for the synopsis, where "operand|-" says too little
+    bool takesStandardInput = true; // a command without operands may read "-" lines
     bool countOperand = false;    // the operand is a stroke count (1 to 3 digits) or "-"
     bool readsData = false;       // opens data.db (the others need only the built-in tables)
     int (CliRunner::*run)(const CliCall &) = nullptr;
@@ -96,6 +101,8 @@ CliCall parseCliArguments(const QStringList &args);
 
 // True for a stroke count as the indexes write it: 1 to 3 ASCII digits.
 bool isStrokeCount(const QString &text);
+// True for a whole number from 1 to 9999, in ASCII digits.
+bool isPositiveNumber(const QString &text);
 
 // The help: the whole of it, or that of one command.
 QString cliHelp(const QString &version, const CliCommand *command = nullptr);

@@ -5,6 +5,8 @@
 #include "datafault.h"
 #include "datanames.h"
 #include "embeddedtables.h"
+#include "entrysummary.h"
+#include "entrywindowtools.h"
 #include "explanationview.h"
 #include "fittedbox.h"
 #include "idiomwindow.h"
@@ -100,11 +102,12 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
     connect(addButton(ControlNames::Characters::relatedIdioms, QStringLiteral("查看相关成语"),
                       {182, 143, 114, 29}),
             &QPushButton::clicked, this, [this] { openRelated(WindowNames::idioms); });
-    connect(
-        addButton(ControlNames::Characters::previous, QStringLiteral("上一个"), {58, 221, 58, 26}),
-        &QPushButton::clicked, this, [this] { step(false); });
-    connect(addButton(ControlNames::Characters::next, QStringLiteral("下一条"), {120, 221, 58, 26}),
-            &QPushButton::clicked, this, [this] { step(true); });
+    QPushButton *previous =
+        addButton(ControlNames::Characters::previous, QStringLiteral("上一个"), {58, 221, 58, 26});
+    connect(previous, &QPushButton::clicked, this, [this] { step(false); });
+    QPushButton *next =
+        addButton(ControlNames::Characters::next, QStringLiteral("下一条"), {120, 221, 58, 26});
+    connect(next, &QPushButton::clicked, this, [this] { step(true); });
     m_readAloudButton = addButton(ControlNames::Characters::readAloud, ReadAloud::readCaption(),
                                   {181, 221, 58, 26});
     connect(
@@ -160,10 +163,27 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
     });
 
     m_annotation = new BackgroundWork(this);
+
+    EntryWindowTools::Parts parts;
+    parts.kind = HistoryEntry::Kind::Character;
+    parts.view = m_view;
+    parts.previous = previous;
+    parts.next = next;
+    parts.show = [this](const QString &character) { return openEntry(character); };
+    parts.summary = [this]() -> std::optional<EntrySummary> {
+        return summarizeCharacter(m_shownEntry);
+    };
+    m_tools = new EntryWindowTools(this, parts);
     closeHotSpot()->raise();
 }
 
 CharacterWindow::~CharacterWindow() = default;
+
+bool CharacterWindow::openEntry(const QString &character)
+{
+    m_searchBox->setText(character);
+    return lookUp(LookupProfile::characterWindow());
+}
 
 QPushButton *CharacterWindow::addButton(const QString &name, const QString &caption,
                                         const QRect &geometry)
@@ -255,6 +275,8 @@ void CharacterWindow::showEntry(const CharacterDisplay &entry)
     registry().setCurrentEntryText(entry.explanation);
     for (int i = 0; i < 7; ++i)
         m_attributeBoxes[i]->setValue(entry.boxes[i]);
+    m_shownEntry = entry;
+    m_tools->shown(entry.character);
 }
 
 void CharacterWindow::clearBoxes()

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class EntryWindowTools;
 class ExplanationView;
 class FittedBox;
 class QLabel;
@@ -37,6 +38,11 @@ public:
     // An index window's hand-off: the character goes into the input box and is looked up with
     // that index's profile. True when an entry was shown (the index window then hides itself).
     bool lookUpFromIndex(const QString &character, const LookupProfile &profile);
+
+    // Looks the character up as if the reader had typed it into the input box; true when an
+    // entry was shown.
+    bool openEntry(const QString &character);
+    EntryWindowTools *tools() const { return m_tools; }
 
     bool isWorking() const override { return m_annotation->isRunning(); }
 
@@ -73,4 +79,7 @@ private:
     // The annotation runs on the worker. A new entry and unloading cancel it, so that it never
     // writes over a newer entry or into an unloaded window.
     BackgroundWork *m_annotation = nullptr;
+    // History, word list, keys and text size.
+    EntryWindowTools *m_tools = nullptr;
+    CharacterDisplay m_shownEntry;
 };

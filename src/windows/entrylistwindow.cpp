@@ -2,6 +2,8 @@
 
 #include "datafault.h"
 #include "embeddedtables.h"
+#include "entrysummary.h"
+#include "entrywindowtools.h"
 #include "explanationview.h"
 #include "messages.h"
 #include "objectnames.h"
@@ -133,6 +135,20 @@ EntryListWindow::EntryListWindow(WindowRegistry &registry, const QString &name,
     });
 
     m_annotation = new BackgroundWork(this);
+
+    EntryWindowTools::Parts parts;
+    const bool idioms = name == WindowNames::idioms;
+    parts.kind = idioms ? HistoryEntry::Kind::Idiom : HistoryEntry::Kind::Word;
+    parts.view = m_view;
+    parts.previous = m_previous;
+    parts.next = m_next;
+    parts.show = [this](const QString &text) { return showStoredEntry(text); };
+    parts.summary = [this, idioms]() -> std::optional<EntrySummary> {
+        return summarizeWord(m_entryDb, m_tools->current(),
+                             idioms ? EntryKind::Idiom : EntryKind::Word, m_readings,
+                             Settings::wordKeys());
+    };
+    m_tools = new EntryWindowTools(this, parts);
     closeHotSpot()->raise();
 }
 
@@ -254,6 +270,15 @@ void EntryListWindow::showReading(const std::optional<QueryReading> &reading)
     m_readingNote->setToolTip(note);
 }
 
+bool EntryListWindow::showStoredEntry(const QString &text)
+{
+    if (m_dataFault || !entryTextOf(text))
+        return false;
+    m_searchBox->setText(text);
+    setItems({text}, QStringLiteral("1/1"));
+    return true;
+}
+
 void EntryListWindow::clearResults()
 {
     m_model->clear();
@@ -284,6 +309,7 @@ void EntryListWindow::showItem(int row)
     m_next->setEnabled(row < count - 1);
     m_readAloud->setCaption(ReadAloud::readCaption());
     m_entryText = *text;
+    m_tools->shown(item);
 }
 
 void EntryListWindow::step(int by)

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class EntryWindowTools;
 class ExplanationView;
 class QLabel;
 class QLineEdit;
@@ -56,6 +57,14 @@ public:
 
     // The window's reading of a text, syllable by syllable.
     QString py(const QString &text) const;
+
+    // Searches for the text as if the reader had typed it into the query box and pressed "查",
+    // in the mode that finds the text itself.
+    virtual void lookUpAsTyped(const QString &text) = 0;
+    // Shows the entry of the text as the only item of the list, searching for nothing; false when
+    // the window has no entry for it.
+    virtual bool showStoredEntry(const QString &text);
+    EntryWindowTools *tools() const { return m_tools; }
 
     bool isWorking() const override { return m_annotation->isRunning(); }
 
@@ -112,4 +121,5 @@ private:
     std::unique_ptr<ReadAloud> m_readAloud;
     BackgroundWork *m_annotation = nullptr;
     QString m_entryText;
+    EntryWindowTools *m_tools = nullptr;
 };

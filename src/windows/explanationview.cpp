@@ -321,6 +321,22 @@ void ExplanationView::setSpacedText(const QString &text, int lineHeight)
     moveCursor(QTextCursor::Start);
 }
 
+void ExplanationView::setTextPointSize(qreal points)
+{
+    if (m_entryFont == QFont())
+        m_entryFont = font();
+    if (m_ownPointSize <= 0)
+        m_ownPointSize = m_entryFont.pointSizeF();
+    m_entryFont.setPointSizeF(points > 0 ? points : m_ownPointSize);
+    // The syllables of an annotation are placed by the widths of the letters at the old size.
+    if (!m_ruby.isEmpty()) {
+        m_rubyWidth = -1;
+        layOutRuby();
+        return;
+    }
+    document()->setDefaultFont(m_entryFont);
+}
+
 QChar ExplanationView::characterAt(int position) const
 {
     if (position < 0 || position >= document()->characterCount() - 1)

@@ -4,6 +4,8 @@
 
 #include <QTextEdit>
 
+#include <optional>
+
 // The rich-text view of an entry: plain text that the reader can select but not change. A
 // double-click selects as usual, then reports the position of the character under the pointer
 // (the start of the selection when the pointer is on no character). Chinese text has no blanks
@@ -27,6 +29,11 @@ public:
     void setAnnotation(const QList<AnnotatedUnit> &units);
     bool isAnnotated() const { return !m_ruby.isEmpty(); }
 
+    // The size of the text in points, the view's own font size for 0. What is on show stays, set
+    // again at the new size.
+    void setTextPointSize(qreal points);
+    qreal textPointSize() const { return entryFont().pointSizeF(); }
+
     // The character at a position of the document, or a null character past its end.
     QChar characterAt(int position) const;
 
@@ -39,10 +46,12 @@ protected:
 
 private:
     void setSpacedText(const QString &text, int lineHeight);
+    QFont entryFont() const { return m_entryFont == QFont() ? font() : m_entryFont; }
     void hideSeparatorDash();
     void layOutRuby();
 
     QFont m_entryFont;
-    QList<RubyLine> m_ruby; // the annotation on show, laid out again at another width
+    qreal m_ownPointSize = 0;
+    QList<RubyLine> m_ruby; // the annotation on show, laid out again at another width or size
     int m_rubyWidth = -1;   // the width it was laid out for
 };

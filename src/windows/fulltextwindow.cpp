@@ -11,6 +11,7 @@
 #include "paperstyle.h"
 #include "picturebox.h"
 #include "settings.h"
+#include "userfiles.h"
 #include "windowregistry.h"
 #include "wordlistmodel.h"
 
@@ -268,6 +269,8 @@ void FullTextWindow::showItem(int row)
     }
     m_view->setEntryText(
         fullTextEntryText(m_detailDb, word, Settings::wordKeys(), m_searched, occurrence));
+    if (UserFiles *files = registry().services().userFiles)
+        files->history().record(word, HistoryEntry::Kind::Word);
     m_view->setFocus();
     // Every occurrence of the text searched for goes red.
     const QString text = m_view->toPlainText();

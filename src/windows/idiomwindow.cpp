@@ -2,12 +2,14 @@
 
 #include "datanames.h"
 #include "embeddedtables.h"
+#include "entrysummary.h"
 #include "entrytexts.h"
 #include "objectnames.h"
 #include "picturebox.h"
 #include "wordlistmodel.h"
 
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -80,6 +82,21 @@ void IdiomWindow::search()
     const qsizetype count = o.idioms.size();
     m_next->setEnabled(count > 1);
     setItems(o.idioms, QStringLiteral("1 / ") + QString::number(count));
+}
+
+void IdiomWindow::lookUpAsTyped(const QString &text)
+{
+    setQuery(text);
+    m_prefixOption->setChecked(true);
+    search();
+    const qsizetype at = items().indexOf(text);
+    if (at > 0)
+        m_list->setCurrentIndex(m_model->index(int(at)));
+}
+
+bool IdiomWindow::isIdiom(const QString &text)
+{
+    return !m_dataFault && entryKindOf(m_entryDb, text) == EntryKind::Idiom;
 }
 
 IdiomSearchOutcome IdiomWindow::listRelated(const QString &text)

@@ -21,6 +21,11 @@ public:
     // PreCheckFailed.
     IdiomSearchOutcome listRelated(const QString &text);
 
+    // A search for the idioms that begin with the text, the idiom itself chosen where it is one.
+    void lookUpAsTyped(const QString &text) override;
+    // True when the idiom table has the text as an idiom.
+    bool isIdiom(const QString &text);
+
 protected:
     void load() override;
     void search() override;

@@ -3,16 +3,42 @@
 #include "addressopener.h"
 #include "objectnames.h"
 #include "picturebox.h"
+#include "paperstyle.h"
 #include "skinart.h"
+#include "userfiles.h"
 #include "windowregistry.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace
 {
 const QString kBackground = QStringLiteral(":/skins/main.svg");
 const QString kLit = QStringLiteral(":/skins/main-lit.svg");
+
+// The history, the word list and 划词查询, below the menu: small paper buttons and a check box
+// with a seal-red box.
+const char *kKeptStyle = R"(
+QPushButton {
+    background: #fbf5e8; color: #2f2924; border: 1px solid #a8967a; border-radius: 3px;
+    padding: 0px;
+}
+QPushButton:hover { color: #b23a2e; border-color: #b23a2e; background: #fffaf0; }
+QPushButton:pressed { background: #efe3cb; }
+QPushButton:focus { outline: none; }
+QCheckBox { color: #2f2924; background: transparent; spacing: 5px; }
+QCheckBox:hover { color: #b23a2e; }
+QCheckBox::indicator {
+    width: 12px; height: 12px; border: 1px solid #a8967a; border-radius: 2px; background: #fbf5e8;
+}
+QCheckBox::indicator:hover { border-color: #b23a2e; }
+QCheckBox::indicator:checked {
+    background: #b23a2e; border-color: #8c2a20; image: url(:/skins/check.svg);
+}
+)";
 } // namespace
 
 LauncherWindow::LauncherWindow(WindowRegistry &registry)
@@ -92,6 +118,44 @@ LauncherWindow::LauncherWindow(WindowRegistry &registry)
     // The idiom item answers any mouse button going down, not a click.
     connect(findChild<PictureBox *>(ControlNames::Launcher::idiomsSpot), &PictureBox::pressed, this,
             [r] { r->showModal(WindowNames::idioms); });
+
+    if (UserFiles *files = registry.services().userFiles)
+        addKeptControls(*files);
+}
+
+void LauncherWindow::addKeptControls(UserFiles &files)
+{
+    WindowRegistry *r = &registry();
+    auto *panel = new QWidget(m_menuPicture);
+    panel->setGeometry(246, 540, 300, 26);
+    panel->setStyleSheet(QString::fromUtf8(kKeptStyle));
+    auto addButton = [panel](const QString &name, const QString &caption, const QRect &place) {
+        auto *b = new QPushButton(caption, panel);
+        b->setObjectName(name);
+        b->setGeometry(place);
+        b->setFont(songFont(10));
+        b->setCursor(Qt::PointingHandCursor);
+        b->setFocusPolicy(Qt::TabFocus);
+        return b;
+    };
+    connect(addButton(ControlNames::Launcher::history, QStringLiteral("查询历史"), {0, 1, 78, 24}),
+            &QPushButton::clicked, this, [r] { r->showModeless(WindowNames::history); });
+    connect(addButton(ControlNames::Launcher::wordList, QStringLiteral("生词本"), {86, 1, 66, 24}),
+            &QPushButton::clicked, this, [r] { r->showModeless(WindowNames::wordList); });
+
+    auto *selection = new QCheckBox(QStringLiteral("划词查询"), panel);
+    selection->setObjectName(ControlNames::Launcher::selectionLookUp);
+    selection->setGeometry(164, 1, 110, 24);
+    selection->setFont(songFont(10));
+    selection->setCursor(Qt::PointingHandCursor);
+    selection->setFocusPolicy(Qt::TabFocus);
+    selection->setToolTip(QStringLiteral("在别的程序里选中或复制汉字，旁边就显示它的释义"));
+    selection->setChecked(files.settings().selectionLookUp());
+    connect(selection, &QCheckBox::toggled, &files.settings(), &UserSettings::setSelectionLookUp);
+    connect(&files.settings(), &UserSettings::selectionLookUpChanged, selection, [selection](bool on) {
+        const QSignalBlocker quiet(selection);
+        selection->setChecked(on);
+    });
 }
 
 PictureBox *LauncherWindow::addBox(QWidget *parent, const QString &name, const QRect &geometry,

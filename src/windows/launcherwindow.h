@@ -5,6 +5,7 @@
 #include <QList>
 
 class PictureBox;
+class UserFiles;
 
 // The launcher "main": the program's first window and its only one in the taskbar. It is a
 // drawing of the main menu with invisible hot spots over the drawn items; pointing at an item
@@ -28,6 +29,7 @@ protected:
 private:
     PictureBox *addBox(QWidget *parent, const QString &name, const QRect &geometry,
                        bool pointingHand);
+    void addKeptControls(UserFiles &files);
     void addMenuItem(const QString &hotSpotName, const QRect &hotSpot, const QString &litName,
                      const QRect &lit, bool litOnTop);
 

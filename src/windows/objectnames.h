@@ -20,6 +20,10 @@ inline const QString fullText = QStringLiteral("qwjs");
 inline const QString appendix = QStringLiteral("fulu");
 inline const QString help = QStringLiteral("help");
 inline const QString releaseNotes = QStringLiteral("readme");
+// Added around the original windows.
+inline const QString history = QStringLiteral("history");           // "查询历史"
+inline const QString wordList = QStringLiteral("wordList");         // "生词本"
+inline const QString selectionPopup = QStringLiteral("selectionPopup"); // 划词查询's pop-up
 inline const QString handwriting = QStringLiteral("shouxie");
 } // namespace WindowNames
 
@@ -31,6 +35,8 @@ inline const QString searchButton = QStringLiteral("search");    // "查" of zi,
 inline const QString entryView = QStringLiteral("RichTextBox1"); // the explanation of zi, ci, cy
 inline const QString firstList = QStringLiteral("List1");
 inline const QString secondList = QStringLiteral("List2");
+// The word-list button in the title strip of zi, ci and cy: "加入生词本" / "移出生词本".
+inline const QString wordListToggle = QStringLiteral("wordListToggle");
 
 // The character window "zi".
 namespace Characters
@@ -126,7 +132,35 @@ inline QString smallButton(int i)
 {
     return QStringLiteral("Image8_%1").arg(i);
 }
+inline const QString history = QStringLiteral("historyButton");       // "查询历史"
+inline const QString wordList = QStringLiteral("wordListButton");     // "生词本"
+inline const QString selectionLookUp = QStringLiteral("selectionLookUp"); // "划词查询"
 } // namespace Launcher
+
+// The history window "history".
+namespace HistoryPage
+{
+inline const QString list = QStringLiteral("historyList");
+} // namespace HistoryPage
+
+// The word-list window "wordList".
+namespace WordListPage
+{
+inline const QString list = QStringLiteral("wordListView");
+inline const QString remove = QStringLiteral("removeWord");  // "删除"
+inline const QString exportFile = QStringLiteral("exportWords"); // "导出…"
+inline const QString importFile = QStringLiteral("importWords"); // "导入…"
+inline const QString count = QStringLiteral("wordCount");
+} // namespace WordListPage
+
+// The selection pop-up "selectionPopup".
+namespace Popup
+{
+inline const QString heading = QStringLiteral("popupHeading"); // the word
+inline const QString reading = QStringLiteral("popupReading"); // its reading
+inline const QString lines = QStringLiteral("popupLines");     // the first lines of its explanation
+inline const QString open = QStringLiteral("popupOpen");       // "详细解释"
+} // namespace Popup
 
 // The page windows "fulu", "help" and "readme", and the splash "about".
 namespace Pages

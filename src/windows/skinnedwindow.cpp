@@ -2,15 +2,18 @@
 
 #include "datafault.h"
 #include "messages.h"
+#include "objectnames.h"
 #include "picturebox.h"
 #include "skinart.h"
 #include "windowregistry.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 
 namespace
 {
@@ -46,6 +49,24 @@ SkinnedWindow::SkinnedWindow(WindowRegistry &registry, const QString &name, QWid
     setAttribute(Qt::WA_OpaquePaintEvent, !m_frame.background.isEmpty());
     if (m_frame.hasCloseButton)
         makeCloseButton();
+
+    // Esc closes the window in front as its close button does; the launcher, whose closing ends
+    // the program, stays.
+    if (name != WindowNames::launcher) {
+        connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+                [this] { closeWindow(); });
+    }
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this,
+            &SkinnedWindow::focusSearchBox);
+}
+
+void SkinnedWindow::focusSearchBox()
+{
+    auto *box = findChild<QLineEdit *>(ControlNames::searchBox);
+    if (!box || !box->isVisible() || !box->isEnabled() || box->isReadOnly())
+        return;
+    box->setFocus(Qt::ShortcutFocusReason);
+    box->selectAll();
 }
 
 SkinnedWindow::~SkinnedWindow() = default;

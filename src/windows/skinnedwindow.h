@@ -50,6 +50,9 @@ public:
     // True while long work of the window (a search, a scan, an annotation) runs on its worker.
     virtual bool isWorking() const { return false; }
 
+    // Ctrl+F: the cursor goes into the window's search box, its text selected.
+    void focusSearchBox();
+
 Q_SIGNALS:
     // The window left the screen (it was hidden or is being unloaded), not a minimising.
     void hidden();

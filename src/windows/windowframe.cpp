@@ -61,6 +61,11 @@ const Row kRows[] = {
      false, false, T::Click, T::ClickOrPress, A::Unload},
     {&WindowNames::releaseNotes,  "说明",             448, 413, "page", "label2", {420, 5, 19, 20}, "Image3", {419, 4, 21, 21},
      false, false, T::Press, T::Click,        A::Unload},
+    // Added around the original windows, framed as the help window and the appendix are.
+    {&WindowNames::history,  "查询历史",         451, 410, "page", "label2", {420, 5, 21, 20}, "Image3", {419, 4, 21, 21},
+     false, false, T::Click, T::Click,        A::Unload},
+    {&WindowNames::wordList,  "生词本",           695, 504, "page", "label2", {665, 8, 20, 19}, "Image3", {664, 7, 21, 21},
+     false, false, T::Click, T::Click,        A::Unload},
 };
 // clang-format on
 

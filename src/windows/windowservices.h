@@ -11,6 +11,7 @@
 class AddressOpener;
 class Messages;
 class OnlineStatus;
+class UserFiles;
 
 // What the windows need from outside themselves, handed to every window through the registry.
 // The program fills it with the real things; tests with fakes.
@@ -25,6 +26,9 @@ struct WindowServices {
     QString programFolder;
     // The maker's home page, opened from the launcher and the appendix; empty when there is none.
     QString homePage;
+    // What the program keeps for the reader: history, word list, settings. None keeps nothing,
+    // and the windows then offer none of it.
+    UserFiles *userFiles = nullptr;
 };
 
 // data.db in the services' program folder.

@@ -52,6 +52,20 @@ bool WordWindow::isWorking() const
     return m_search->isRunning() || EntryListWindow::isWorking();
 }
 
+void WordWindow::lookUpAsTyped(const QString &text)
+{
+    setQuery(text);
+    m_exactOption->setChecked(true);
+    search();
+}
+
+bool WordWindow::showStoredEntry(const QString &text)
+{
+    // A search still filling the list would fill it over the entry.
+    m_search->cancel();
+    return EntryListWindow::showStoredEntry(text);
+}
+
 void WordWindow::load()
 {
     openData(Tables::ci, QStringLiteral("词语数据量："));

@@ -20,6 +20,9 @@ public:
     void listRelated(const QString &text);
 
     bool isWorking() const override;
+    // An exact search, whatever mode was chosen.
+    void lookUpAsTyped(const QString &text) override;
+    bool showStoredEntry(const QString &text) override;
 
 protected:
     void load() override;

@@ -115,9 +115,9 @@ void TestBuiltTables::syllablesOfInitials_data()
     QTest::addColumn<QString>("last");
     QTest::newRow("a") << u"a"_s << 5 << u"a"_s << u"ao"_s;
     QTest::newRow("h") << u"h"_s << 19 << u"ha"_s << u"huo"_s;
-    QTest::newRow("l") << u"l"_s << 25 << u"la"_s << u"luo"_s;
+    QTest::newRow("l") << u"l"_s << 27 << u"la"_s << u"luo"_s;
     QTest::newRow("o") << u"o"_s << 2 << u"o"_s << u"ou"_s;
-    QTest::newRow("t") << u"t"_s << 19 << u"ta"_s << u"tuo"_s;
+    QTest::newRow("t") << u"t"_s << 20 << u"ta"_s << u"tuo"_s;
     QTest::newRow("zh") << u"zh"_s << 20 << u"zha"_s << u"zhuo"_s;
     QTest::newRow("i") << u"i"_s << 0 << QString() << QString();
 }

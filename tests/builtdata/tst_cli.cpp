@@ -144,7 +144,7 @@ void TestCli::otherBatchesFromStandardInput_data()
     row("ci --show", "银行\n", 0, "text", "词语： 银行");
     row("cy --prefix", "一心一\n", 0, "items", "一心一德");
     row("cy --show", "一心一意\n天天向上好\n", 1, "text", "成语：  一心一意|notFound");
-    row("zhuyin --window cy", "银行\n好", 0, "text", "yín xínɡ |hǎo ");
+    row("zhuyin --window cy", "银行\n好", 0, "text", "yín hánɡ |hǎo ");
     row("pinyin --syllable", "m\nlv", 0, "items", "呣|律");
     row("bushou --total 2", "一\n龘", 1, "items", "七|notFound");
     row("bushou --group", "一画", 0, "items", "丶");

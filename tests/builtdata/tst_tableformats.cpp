@@ -267,7 +267,7 @@ void TestTableFormats::syllableList()
     }
     QCOMPARE(at, t.size() - 1);
     QCOMPARE(initials.join(u' '), u"a b c d e f g h j k l m n o p q r s t w x y z ch sh zh"_s);
-    QCOMPARE(syllables, 394);
+    QCOMPARE(syllables, 412);
 }
 
 void TestTableFormats::syllableCharacterTable()

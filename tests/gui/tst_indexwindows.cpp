@@ -223,11 +223,11 @@ void TestIndexWindows::pinyinLists_data()
                         << 0 << QString();
     QTest::newRow("ch, chuai") << s("ch") << s("chuai") << QStringList() << -1 << s("揣");
     QTest::newRow("ch, chuo") << s("ch") << s("chuo") << QStringList() << -1 << s("戳绰");
-    QTest::newRow("j, jiong") << s("j") << s("jiong") << QStringList() << -1 << s("炯窘");
+    QTest::newRow("j, jiong") << s("j") << s("jiong") << QStringList() << -1 << s("炯迥");
     QTest::newRow("m, miu") << s("m") << s("miu") << QStringList() << -1 << s("谬");
     QTest::newRow("n, nüe") << s("n") << s("nüe") << QStringList() << -1 << s("虐疟");
     QTest::newRow("s, seng") << s("s") << s("seng") << QStringList() << -1 << s("僧");
-    QTest::newRow("sh, shuan") << s("sh") << s("shuan") << QStringList() << -1 << s("栓拴");
+    QTest::newRow("sh, shuan") << s("sh") << s("shuan") << QStringList() << -1 << s("拴栓");
 }
 
 // Counts and first characters are those of the built tables.

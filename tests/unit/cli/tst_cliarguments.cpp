@@ -139,6 +139,19 @@ void TestCliArguments::commandLines_data()
     row("operand not a count", words("bihua 三"), "error bihua 的笔画数须是一个数，如 3");
     row("operand where standard input is read", words("shouxie 十"),
         "error shouxie 不带参数：笔画从标准输入读");
+    // The kept files: a whole number for --limit, and the word list's own small grammar.
+    row("history", words("history --json"), "json history");
+    row("history limited", words("history --limit 1000"), "history --limit=1000");
+    row("history limit zero", words("history --limit 0"), "error --limit 须是 1 到 9999 的整数");
+    row("history of standard input", words("history -"), "error history 不带参数");
+    row("word list listed", words("wordlist list"), "wordlist 「list」");
+    row("word added", words("wordlist add 银行"), "wordlist 「add」 「银行」");
+    row("word list export to standard output", words("wordlist export -"),
+        "wordlist 「export」 「-」");
+    row("word list without an action", words("wordlist"),
+        "error wordlist 的用法：list、add 词语、remove 词语、export 文件或 import 文件");
+    row("word list with too much", words("wordlist add 银行 天空"),
+        "error wordlist 的用法：list、add 词语、remove 词语、export 文件或 import 文件");
     row("flag without the operand", words("pinyin --syllable"),
         "error pinyin 需要一个声母，或用 - 从标准输入每行读一个");
 }

@@ -1,0 +1,3 @@
+#include "userdatalog.h"
+
+Q_LOGGING_CATEGORY(userDataLog, "yanlan.userdata")
