@@ -272,7 +272,7 @@ void EntryListWindow::showReading(const std::optional<QueryReading> &reading)
 
 bool EntryListWindow::showStoredEntry(const QString &text)
 {
-    if (m_dataFault || !entryTextOf(text))
+    if (m_dataFault || !entryTextOf(text, 0))
         return false;
     m_searchBox->setText(text);
     setItems({text}, QStringLiteral("1/1"));
