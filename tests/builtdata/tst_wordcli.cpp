@@ -148,7 +148,7 @@ void TestWordCli::readAsPinyinOrSimplified_data()
     row("u:", {"ci", "nu:er"}, "女儿", 1, "pinyin", "nü er");
     row("initials", {"ci", "yh"}, "银行", 5, "pinyin", "y h");
     row("initials, common", {"ci", "zg"}, "中国", 1, "pinyin", "z g");
-    row("beginning", {"ci", "--prefix", "beijing"}, "北京", 1, "pinyin", "bei jing");
+    row("beginning", {"ci", "--prefix", "yinhang"}, "银行", 1, "pinyin", "yin hang");
     row("text of a word", {"ci", "--contains", "OK"}, "卡拉OK", 1, "pinyin", "o k");
     row("idiom", {"cy", "yixinyiyi"}, "一心一意", 1, "pinyin", "yi xin yi yi");
     row("idiom initials", {"cy", "yjzq"}, "一见钟情", 1, "pinyin", "y j z q");

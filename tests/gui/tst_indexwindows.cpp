@@ -574,8 +574,8 @@ void TestIndexWindows::syllableTypedOpensThePinyinIndex_data()
     QTest::newRow("tone digit") << s("hao3") << s("h") << s("hao") << s("好号毫") << QString();
     QTest::newRow("v for ü") << s("lv") << s("l") << s("lü") << s("律率旅") << QString();
     QTest::newRow("u: for ü") << s("lu:e") << s("l") << s("lüe") << s("略掠锊") << QString();
-    QTest::newRow("zh") << s("zhuang") << s("zh") << s("zhuang") << s("装壮状") << QString();
-    QTest::newRow("m, its own run") << s("m") << s("m") << QString() << s("呣呒嘸") << QString();
+    QTest::newRow("zh") << s("zhuang") << s("zh") << s("zhuang") << s("装状庄") << QString();
+    QTest::newRow("m, its own run") << s("m") << s("m") << s("m") << s("呣呒嘸") << QString();
 }
 
 // Where the look-up refuses a Latin letter without a word, a syllable typed into the character

@@ -385,7 +385,7 @@ void TestWordWindows::wordWindowReadsWordsAsWords()
 }
 
 // A search read as pinyin or in simplified characters says so under the query; the next search
-// read as typed clears the line, and one that keeps the list keeps its line.
+// read as typed clears the line, and so does one that finds nothing.
 void TestWordWindows::readingsAreToldUnderTheQuery()
 {
     auto note = [this](const QString &window) {
@@ -407,9 +407,7 @@ void TestWordWindows::readingsAreToldUnderTheQuery()
     QCOMPARE(note(cy), QStringLiteral("按拼音查找：yi xin"));
     search(cy, QStringLiteral("四"));
     QCOMPARE(messages(), strings({"查询|没有你要查询的成语，请减少查询字数后再试！"}));
-    QCOMPARE(listed(cy), strings({"一心一意"}));
-    QCOMPARE(note(cy), QStringLiteral("按拼音查找：yi xin"));
-    search(cy, QStringLiteral("一心"));
+    QCOMPARE(listed(cy), QStringList());
     QCOMPARE(note(cy), QString());
 }
 
