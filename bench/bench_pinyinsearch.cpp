@@ -74,7 +74,8 @@ Measured measure(EntryListWindow *window, sqlite3 *raw, const QString &query)
 
     // One pattern per reading, as a plain query would ask: " yin? hang? " anywhere in the key.
     QStringList globs;
-    for (const PinyinQuery::Reading &r : PinyinQuery::read(query)->readings()) {
+    const std::optional<PinyinQuery> read = PinyinQuery::read(query);
+    for (const PinyinQuery::Reading &r : read->readings()) {
         QString p = QStringLiteral("* ");
         for (const PinyinQuery::Unit &u : r)
             p += u.letters + QStringLiteral("? ");
