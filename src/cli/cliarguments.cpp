@@ -112,7 +112,7 @@ const QList<CliCommand> &cliCommands()
         c = {};
         c.name = QStringLiteral("ci");
         c.operand = QStringLiteral("词语");
-        c.summary = QStringLiteral("查词语：词语窗口所列的词语");
+        c.summary = QStringLiteral("查词语：词语窗口所列的词语（拼音如 yinhang、yin2 hang、yh）");
         c.options = {flag("--exact", "完全匹配（默认）"), flag("--prefix", "首字相符"),
                      flag("--contains", "模糊查询：含此文字；* ? # [...] 是通配符"),
                      flag("--show", "词语窗口所显示的条目：词语、拼音、解释")};
@@ -124,7 +124,7 @@ const QList<CliCommand> &cliCommands()
         c = {};
         c.name = QStringLiteral("cy");
         c.operand = QStringLiteral("文字");
-        c.summary = QStringLiteral("查成语：以此文字开头的成语");
+        c.summary = QStringLiteral("查成语：以此文字开头的成语（也可用拼音）");
         c.options = {flag("--prefix", "首字相符（默认）"), flag("--contains", "含此文字"),
                      flag("--show", "成语窗口所显示的条目")};
         c.exclusive = {group({"--prefix", "--contains", "--show"})};

@@ -47,6 +47,8 @@ public:
     OpenStatus open(const QString &path, const QString &password);
     void close();
     bool isOpen() const { return m_db != nullptr; }
+    // The opened file, for reads that are not a record set's (WordKeyIndex); null when closed.
+    DataConnection *connection() const { return m_connection.get(); }
 
     // Takes effect at the next refresh(). Returns false for a table or field that the file does not
     // have; the source then stays as it was.

@@ -2,6 +2,8 @@
 
 #include "datanames.h"
 #include "openrecords.h"
+#include "pinyinsearch.h"
+#include "wordsearch.h"
 
 namespace
 {
@@ -37,21 +39,20 @@ Notice emptyQuery(const QString &what)
     return {Notice::Icon::Error, QStringLiteral("查询"), what};
 }
 
-} // namespace
+Notice noCandidate()
+{
+    return Notice{Notice::Icon::Warning, QStringLiteral("查询"),
+                  QStringLiteral("没有你要查询的成语，请减少查询字数后再试！")};
+}
 
-IdiomSearchOutcome searchIdioms(DictionaryDb &db, const QString &query, IdiomMatch match)
+// The search of the text as typed: candidates by pattern, then those holding it literally.
+IdiomSearchOutcome searchText(DictionaryDb &db, const QString &query, IdiomMatch match)
 {
     IdiomSearchOutcome o;
-    if (query.isEmpty()) {
-        o.kind = IdiomSearchOutcome::Kind::EmptyQuery;
-        o.notice = emptyQuery(QStringLiteral("请输入要查询的成语！"));
-        return o;
-    }
     Candidates c = candidates(db, query, match);
     if (!c.any) {
         o.kind = IdiomSearchOutcome::Kind::PreCheckFailed;
-        o.notice = Notice{Notice::Icon::Warning, QStringLiteral("查询"),
-                          QStringLiteral("没有你要查询的成语，请减少查询字数后再试！")};
+        o.notice = noCandidate();
         return o;
     }
     if (c.idioms.isEmpty()) {
@@ -62,6 +63,47 @@ IdiomSearchOutcome searchIdioms(DictionaryDb &db, const QString &query, IdiomMat
     }
     o.kind = IdiomSearchOutcome::Kind::Found;
     o.idioms = std::move(c.idioms);
+    return o;
+}
+
+} // namespace
+
+IdiomSearchOutcome searchIdioms(DictionaryDb &db, const QString &query, IdiomMatch match,
+                                SimplifiedQuery *simplifier)
+{
+    IdiomSearchOutcome o;
+    if (query.isEmpty()) {
+        o.kind = IdiomSearchOutcome::Kind::EmptyQuery;
+        o.notice = emptyQuery(QStringLiteral("请输入要查询的成语！"));
+        return o;
+    }
+    if (const std::optional<PinyinQuery> pinyin = PinyinQuery::read(query)) {
+        const PinyinSearchResult r = searchByPinyin(
+            db, Tables::cy, query, *pinyin,
+            match == IdiomMatch::Prefix ? PinyinQuery::Span::Start : PinyinQuery::Span::Anywhere);
+        if (r.kind == PinyinSearchResult::Kind::Found) {
+            o.kind = IdiomSearchOutcome::Kind::Found;
+            o.idioms = r.words;
+            o.readAs = QueryReading{QueryReading::Kind::Pinyin, pinyin->shown()};
+            return o;
+        }
+        if (r.kind != PinyinSearchResult::Kind::Unavailable) {
+            // Nothing holds the text or reads so: as the pre-check's failure, the list is kept.
+            o.kind = IdiomSearchOutcome::Kind::PreCheckFailed;
+            o.notice = noCandidate();
+            return o;
+        }
+    }
+    o = searchText(db, query, match);
+    if (o.kind == IdiomSearchOutcome::Kind::Found)
+        return o;
+    if (const std::optional<QString> simplified = simplifiedForm(simplifier, query)) {
+        IdiomSearchOutcome again = searchText(db, *simplified, match);
+        if (again.kind == IdiomSearchOutcome::Kind::Found) {
+            again.readAs = QueryReading{QueryReading::Kind::Simplified, *simplified};
+            return again;
+        }
+    }
     return o;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dictionarydb.h"
 #include "notice.h"
+#include "queryreading.h"
 
 #include <QStringList>
 
@@ -14,6 +15,10 @@
 //
 //   searchIdioms(db, "一心", IdiomMatch::Prefix)     一心一意, 一心二用, …
 //   searchIdioms(db, "一*不", IdiomMatch::Contains)  NotFound: "本字典中未加入此成语！"
+//
+// As in the word search, a query that reads as pinyin is searched against the idioms' readings
+// (yixin: 一心一意 …, ranked by how common they are; nothing found is the pre-check's failure),
+// and one that finds nothing as typed is tried again in simplified characters (一見鍾情).
 enum class IdiomMatch { Prefix, Contains };
 
 struct IdiomSearchOutcome {
@@ -26,10 +31,15 @@ struct IdiomSearchOutcome {
     Kind kind = Kind::NotFound;
     QStringList idioms;
     std::optional<Notice> notice;
+    std::optional<QueryReading> readAs; // found by the query read as pinyin, or simplified
 };
 
-// The connection's record source is left on the candidates' query.
-IdiomSearchOutcome searchIdioms(DictionaryDb &db, const QString &query, IdiomMatch match);
+class SimplifiedQuery;
+
+// The connection's record source is left on the candidates' query. Without a simplifier a query
+// is not converted.
+IdiomSearchOutcome searchIdioms(DictionaryDb &db, const QString &query, IdiomMatch match,
+                                SimplifiedQuery *simplifier = nullptr);
 
 // The related idioms of the character window's input: those that begin with it. Same kinds,
 // with the character window's messages.

@@ -15,6 +15,8 @@
 #include "objectnames.h"
 #include "paperstyle.h"
 #include "picturebox.h"
+#include "pinyinindexwindow.h"
+#include "pinyinquery.h"
 #include "readaloud.h"
 #include "readings.h"
 #include "settings.h"
@@ -75,17 +77,16 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
     // The Song face reserves more room above a character than below: the character stands in
     // the middle of the small box by its ink, not cut at its foot.
     centreTextInBox(m_searchBox);
-    connect(m_searchBox, &QLineEdit::returnPressed, this,
-            [this] { lookUp(LookupProfile::characterWindow()); });
+    connect(m_searchBox, &QLineEdit::returnPressed, this, &CharacterWindow::search);
 
     connect(addButton(ControlNames::searchButton, QStringLiteral("查"), {119, 95, 21, 24}),
-            &QPushButton::clicked, this, [this] { lookUp(LookupProfile::characterWindow()); });
+            &QPushButton::clicked, this, &CharacterWindow::search);
     WindowRegistry *r = &this->registry();
     // "手写" stands beside "查": both take a character to look up; the three indexes follow,
     // each a little narrower than before so that the row still ends where the frames below do.
-    connect(addButton(ControlNames::Characters::handwriting, QStringLiteral("手写"),
-                      {140, 95, 30, 24}),
-            &QPushButton::clicked, this, [r] { r->showModal(WindowNames::handwriting); });
+    connect(
+        addButton(ControlNames::Characters::handwriting, QStringLiteral("手写"), {140, 95, 30, 24}),
+        &QPushButton::clicked, this, [r] { r->showModal(WindowNames::handwriting); });
     connect(addButton(ControlNames::Characters::pinyinIndex, QStringLiteral("拼音查字"),
                       {169, 95, 53, 24}),
             &QPushButton::clicked, this, [r] { r->showModal(WindowNames::pinyinIndex); });
@@ -244,6 +245,22 @@ bool CharacterWindow::lookUp(const LookupProfile &profile)
         return true;
     }
     return false;
+}
+
+// A reader who knows how a character sounds types its syllable ("hao", "hǎo", "lü") where the
+// look-up would refuse a Latin letter without a word; the pinyin index then lists the characters
+// read so, to choose from.
+void CharacterWindow::search()
+{
+    const std::optional<PinyinQuery> typed = PinyinQuery::read(m_searchBox->text());
+    if (const std::optional<QString> syllable = typed ? typed->oneSyllable() : std::nullopt) {
+        auto *index = qobject_cast<PinyinIndexWindow *>(registry().load(WindowNames::pinyinIndex));
+        if (index && index->showSyllable(*syllable)) {
+            registry().showModal(WindowNames::pinyinIndex);
+            return;
+        }
+    }
+    lookUp(LookupProfile::characterWindow());
 }
 
 bool CharacterWindow::lookUpFromIndex(const QString &character, const LookupProfile &profile)

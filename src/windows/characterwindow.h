@@ -52,6 +52,9 @@ protected:
 
 private:
     QPushButton *addButton(const QString &name, const QString &caption, const QRect &geometry);
+    // "查" and Enter: a syllable typed in pinyin opens the pinyin index at it; anything else is
+    // looked up.
+    void search();
     // Runs the look-up on the input box and shows what it gives; true when an entry was shown.
     bool lookUp(const LookupProfile &profile);
     void showEntry(const CharacterDisplay &entry);

@@ -47,6 +47,7 @@ QScrollBar::handle:hover { background: #b23a2e; }
 QScrollBar::add-line, QScrollBar::sub-line { height: 0px; width: 0px; }
 QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
 QLabel#Label2 { color: #6f6253; background: transparent; }
+QLabel#readingNote { color: #8a5a3c; background: transparent; }
 )";
 
 } // namespace
@@ -101,6 +102,12 @@ EntryListWindow::EntryListWindow(WindowRegistry &registry, const QString &name,
     m_recordCountLabel->setObjectName(ControlNames::EntryList::recordCount);
     m_recordCountLabel->setGeometry(layout.countLabel);
     m_recordCountLabel->setFont(songFont(9));
+
+    m_readingNote = new QLabel(this);
+    m_readingNote->setObjectName(ControlNames::EntryList::readingNote);
+    m_readingNote->setGeometry(layout.note);
+    m_readingNote->setFont(songFont(9));
+    m_readingNote->setTextFormat(Qt::PlainText);
 
     m_positionBox = new QLineEdit(this);
     m_positionBox->setObjectName(ControlNames::EntryList::position);
@@ -249,6 +256,20 @@ void EntryListWindow::disableSteps()
 {
     m_previous->setEnabled(false);
     m_next->setEnabled(false);
+}
+
+QString EntryListWindow::readingNote() const
+{
+    return m_readingNote->toolTip();
+}
+
+void EntryListWindow::showReading(const std::optional<QueryReading> &reading)
+{
+    const QString note = reading ? reading->note() : QString();
+    // A long reading ends in "…" at the line's end; the whole of it shows on the pointer.
+    m_readingNote->setText(
+        m_readingNote->fontMetrics().elidedText(note, Qt::ElideRight, m_readingNote->width()));
+    m_readingNote->setToolTip(note);
 }
 
 bool EntryListWindow::showStoredEntry(const QString &text)

@@ -4,6 +4,7 @@
 #include "backgroundwork.h"
 #include "dictionarydb.h"
 #include "notice.h"
+#include "queryreading.h"
 #include "skinnedwindow.h"
 
 #include <QRect>
@@ -37,7 +38,8 @@ class EntryListWindow : public SkinnedWindow
 public:
     // The places of the shared controls, which differ by a few pixels between the windows.
     struct Layout {
-        QRect text1, search, previous, next, readAloud, annotate, list, countLabel, position, view;
+        QRect text1, search, previous, next, readAloud, annotate, list, countLabel, position, view,
+            note;
     };
 
     EntryListWindow(WindowRegistry &registry, const QString &name, const Layout &layout);
@@ -50,6 +52,8 @@ public:
     // What the list holds, and the plain text of the entry on show (empty before the first).
     QStringList items() const;
     QString entryText() const { return m_entryText; }
+    // The line that tells how the last search read its query; empty when it searched it as typed.
+    QString readingNote() const;
 
     // The window's reading of a text, syllable by syllable.
     QString py(const QString &text) const;
@@ -86,6 +90,8 @@ protected:
     void selectFirst();
     void clearView();
     void disableSteps();
+    // Tells how the search read its query, or clears the line.
+    void showReading(const std::optional<QueryReading> &reading);
     // After a search that found nothing: no list, no position, no entry, no steps.
     void clearResults();
 
@@ -109,6 +115,7 @@ private:
     void annotate();
 
     QLabel *m_recordCountLabel = nullptr;
+    QLabel *m_readingNote = nullptr;
     QPushButton *m_readAloudButton = nullptr;
     ExplanationView *m_view = nullptr;
     std::unique_ptr<ReadAloud> m_readAloud;

@@ -26,6 +26,7 @@ const EntryListWindow::Layout kLayout = {
     {48, 421, 125, 20},  // Label2, its text where it was, in room for the line
     {221, 423, 89, 17},  // Text2, wide enough for the longest position
     {373, 47, 262, 373}, // RichTextBox1
+    {51, 167, 258, 16},  // the reading note, between the buttons and the list
 };
 } // namespace
 
@@ -59,7 +60,8 @@ void IdiomWindow::search()
     clearView();
     const QString query = m_searchBox->text();
     const IdiomSearchOutcome o = searchIdioms(
-        m_db, query, m_prefixOption->isChecked() ? IdiomMatch::Prefix : IdiomMatch::Contains);
+        m_db, query, m_prefixOption->isChecked() ? IdiomMatch::Prefix : IdiomMatch::Contains,
+        &m_simplifier);
     switch (o.kind) {
     case IdiomSearchOutcome::Kind::EmptyQuery:
         tell(*o.notice);
@@ -70,11 +72,13 @@ void IdiomWindow::search()
         // Nothing of the earlier search stays: a list, a position or an entry left over would
         // read as this search's answer.
         clearResults();
+        showReading(std::nullopt);
         tell(*o.notice);
         return;
     case IdiomSearchOutcome::Kind::Found:
         break;
     }
+    showReading(o.readAs);
     const qsizetype count = o.idioms.size();
     m_next->setEnabled(count > 1);
     setItems(o.idioms, QStringLiteral("1 / ") + QString::number(count));
@@ -99,8 +103,10 @@ IdiomSearchOutcome IdiomWindow::listRelated(const QString &text)
 {
     setQuery(text);
     if (m_dataFault)
-        return {IdiomSearchOutcome::Kind::PreCheckFailed, {}, m_dataFault};
+        return {IdiomSearchOutcome::Kind::PreCheckFailed, {}, m_dataFault, std::nullopt};
     const IdiomSearchOutcome o = relatedIdioms(m_db, text);
+    if (o.kind == IdiomSearchOutcome::Kind::NotFound || o.kind == IdiomSearchOutcome::Kind::Found)
+        showReading(std::nullopt);
     if (o.kind == IdiomSearchOutcome::Kind::NotFound) {
         clearResults();
     } else if (o.kind == IdiomSearchOutcome::Kind::Found) {

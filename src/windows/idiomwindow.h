@@ -2,6 +2,7 @@
 
 #include "entrylistwindow.h"
 #include "idiomsearch.h"
+#include "simplifiedquery.h"
 
 // The idiom window "cy" (成语查询): finds idioms by their leading text or by any part
 // ("首字相符", "模糊查询"), keeping only those in which the query stands literally, and shows an
@@ -34,4 +35,5 @@ protected:
 private:
     QRadioButton *m_prefixOption = nullptr;   // 首字相符
     QRadioButton *m_containsOption = nullptr; // 模糊查询
+    SimplifiedQuery m_simplifier;             // used on the interface thread, where searches run
 };

@@ -73,6 +73,8 @@ inline const QString position = QStringLiteral("Text2");        // " 3/17"
 inline const QString prefixMatch = QStringLiteral("Option1");   // "首字相符"
 inline const QString containsMatch = QStringLiteral("Option2"); // "模糊查询"
 inline const QString exactMatch = QStringLiteral("Option3");    // "完全匹配", the word window's
+// A line of this program's own under the query: how a search read it ("按拼音查找：yín háng").
+inline const QString readingNote = QStringLiteral("readingNote");
 } // namespace EntryList
 
 // The full-text window "qwjs".

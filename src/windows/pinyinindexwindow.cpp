@@ -7,6 +7,7 @@
 #include "lookupprofile.h"
 #include "objectnames.h"
 #include "picturebox.h"
+#include "pinyinkey.h"
 #include "windowregistry.h"
 
 #include <QLineEdit>
@@ -62,6 +63,40 @@ void PinyinIndexWindow::setCurrentSyllable(const QString &syllable)
 {
     m_syllable->setText(syllable);
     m_characters->setItems(m_tables.charactersOfSyllable(syllable));
+}
+
+bool PinyinIndexWindow::showSyllable(const QString &wanted)
+{
+    // The lists spell ü as ü.
+    auto spelled = [](const QString &item) {
+        return PinyinKey::standardSpelling(PinyinKey::plainLetters(item).toLower());
+    };
+    auto select = [](ColumnList *list, const QString &text) {
+        const QStringList texts = list->texts();
+        list->setCurrentRow(int(texts.indexOf(text)));
+        list->scrollToItem(list->currentItem());
+    };
+    const QStringList initials = IndexLists::pinyinInitials();
+    for (const QString &initial : initials) {
+        for (const QString &syllable : m_tables.syllablesOfInitial(initial)) {
+            if (spelled(syllable) != wanted)
+                continue;
+            select(m_initials, initial);
+            chooseInitial(initial);
+            select(m_syllables, syllable);
+            chooseSyllable(syllable);
+            return true;
+        }
+    }
+    // m and n are read as syllables of their own, under their initials.
+    for (const QString &initial : initials) {
+        if (initial == wanted && !m_tables.charactersOfSyllable(initial).isEmpty()) {
+            select(m_initials, initial);
+            chooseInitial(initial);
+            return true;
+        }
+    }
+    return false;
 }
 
 void PinyinIndexWindow::chooseCharacter(const QString &character)

@@ -15,6 +15,11 @@ class PinyinIndexWindow : public SkinnedWindow
 public:
     explicit PinyinIndexWindow(WindowRegistry &registry);
 
+    // Chooses the initial and then the syllable (toneless, ü written v: "hao", "lv"), as a click
+    // on each would, so that the characters read with it are listed. False, with nothing changed,
+    // when the index does not offer it.
+    bool showSyllable(const QString &syllable);
+
 protected:
     void load() override;
 

@@ -29,6 +29,7 @@ const EntryListWindow::Layout kLayout = {
     {49, 423, 125, 20},  // Label2, its text where it was, in room for the line
     {221, 424, 89, 17},  // Text2, wide enough for 349191/349191
     {372, 47, 262, 373}, // RichTextBox1
+    {50, 168, 258, 16},  // the reading note, between the buttons and the list
 };
 } // namespace
 
@@ -111,12 +112,17 @@ void WordWindow::search()
                             : m_containsOption->isChecked() ? WordMatch::Contains
                                                             : WordMatch::Prefix;
     m_model->clear();
-    m_search->start([this, db = m_searchDb, query, match](const BackgroundWork::Run &run) {
-        const WordSearchOutcome o = searchWords(*db, query, match, [&](const QStringList &found) {
-            if (run.due())
-                run.post([this, found] { m_model->catchUp(found); });
-            return !run.isCancelled();
-        });
+    showReading(std::nullopt);
+    m_search->start([this, db = m_searchDb, simplifier = m_simplifier, query,
+                     match](const BackgroundWork::Run &run) {
+        const WordSearchOutcome o = searchWords(
+            *db, query, match,
+            [&](const QStringList &found) {
+                if (run.due())
+                    run.post([this, found] { m_model->catchUp(found); });
+                return !run.isCancelled();
+            },
+            simplifier.get());
         run.post([this, o] { showOutcome(o); });
     });
 }
@@ -125,7 +131,12 @@ void WordWindow::showOutcome(const WordSearchOutcome &o)
 {
     switch (o.kind) {
     case WordSearchOutcome::Kind::Found:
-        m_model->catchUp(o.words);
+        // A ranked list (pinyin) or a second search (simplified) replaces what was handed over.
+        if (o.readAs)
+            m_model->setItems(o.words);
+        else
+            m_model->catchUp(o.words);
+        showReading(o.readAs);
         m_positionBox->setText(QStringLiteral("1/") + QString::number(o.words.size()));
         selectFirst();
         break;

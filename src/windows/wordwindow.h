@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entrylistwindow.h"
+#include "simplifiedquery.h"
 #include "wordsearch.h"
 
 // The word window "ci" (词语查询): finds words exactly, by their leading text or by any part
@@ -37,6 +38,8 @@ private:
     QRadioButton *m_containsOption = nullptr; // 模糊查询
     QRadioButton *m_exactOption = nullptr;    // 完全匹配
     BackgroundWork *m_search = nullptr;
-    // The searches' record set: opened on the worker, used only there.
+    // The searches' record set: opened on the worker, used only there; so is the converter of
+    // traditional characters.
     std::shared_ptr<DictionaryDb> m_searchDb = std::make_shared<DictionaryDb>();
+    std::shared_ptr<SimplifiedQuery> m_simplifier = std::make_shared<SimplifiedQuery>();
 };

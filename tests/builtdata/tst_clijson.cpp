@@ -20,7 +20,7 @@ namespace
 
 // One row of the README's table: the command forms ("zi", "ci --show"; empty for "every
 // command"), a status, and each field with its kind ("text", "number", "list" of texts,
-// "records": a list of objects).
+// "records": a list of objects; "optional" for a text that only some answers carry).
 struct SchemaRow {
     QList<QStringList> forms;
     QString status;
@@ -59,7 +59,8 @@ QList<SchemaRow> readmeSchema(QString *problem)
                 row.forms << unquoted(form).split(u' ');
         }
         row.status = unquoted(cells[2]);
-        static const QRegularExpression field(QStringLiteral("`(\\w+)`(?: \\((number|list|records)\\))?"));
+        static const QRegularExpression field(
+            QStringLiteral("`(\\w+)`(?: \\((number|list|records|optional)\\))?"));
         for (auto it = field.globalMatch(cells[3]); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             row.fields[m.captured(1)] = m.hasCaptured(2) ? m.captured(2) : QStringLiteral("text");
@@ -185,6 +186,8 @@ void TestCliJson::answersMatchTheReadme_data()
     row("zhuyin --window ci 银行", "found");
     row("zhuyin 好", "found", "", true);
     row("ci 天空", "found");
+    row("ci yinhang", "found");
+    row("cy --show 一見鍾情", "found");
     row("ci --prefix 啊啊啊啊", "notFound");
     row("ci 天空", "dataUnreadable", "", true);
     row("ci --show 银行", "found");
@@ -267,9 +270,15 @@ void TestCliJson::answersMatchTheReadme()
     m_answered << row;
     QStringList keys = o.keys();
     keys.removeOne(QStringLiteral("status"));
-    QStringList documented = row->fields.keys();
+    QStringList documented;
+    for (auto it = row->fields.begin(); it != row->fields.end(); ++it) {
+        if (it.value() != QLatin1String("optional") || o.contains(it.key()))
+            documented << it.key();
+    }
     QCOMPARE(keys, documented); // both sorted
     for (auto it = row->fields.begin(); it != row->fields.end(); ++it) {
+        if (!o.contains(it.key()) && it.value() == QLatin1String("optional"))
+            continue;
         const QJsonValue v = o[it.key()];
         if (it.value() == QLatin1String("number")) {
             QVERIFY2(v.isDouble() || v.isNull(), qPrintable(it.key()));

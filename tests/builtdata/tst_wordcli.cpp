@@ -51,6 +51,8 @@ private Q_SLOTS:
     void words();
     void idioms();
     void fullText();
+    void readAsPinyinOrSimplified_data();
+    void readAsPinyinOrSimplified();
     void errors_data();
     void errors();
 };
@@ -117,6 +119,63 @@ void TestWordCli::fullText()
     // The whole table holds more than its first third, which it begins with.
     QVERIFY(items(all).size() > items(third).size());
     QCOMPARE(items(all).mid(0, int(items(third).size())), items(third));
+}
+
+void TestWordCli::readAsPinyinOrSimplified_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("within"); // the word is among the first so many items
+    QTest::addColumn<QString>("readAs");
+    QTest::addColumn<QString>("searched");
+    auto row = [](const char *name, std::initializer_list<const char *> args, const char *word,
+                  int within, const char *readAs, const char *searched) {
+        QStringList list;
+        for (const char *a : args)
+            list << QString::fromUtf8(a);
+        QTest::newRow(name) << list << QString::fromUtf8(word) << within
+                            << QString::fromUtf8(readAs) << QString::fromUtf8(searched);
+    };
+    row("run together", {"ci", "yinhang"}, "银行", 1, "pinyin", "yin hang");
+    row("blank", {"ci", "yin hang"}, "银行", 1, "pinyin", "yin hang");
+    row("tone digits", {"ci", "yin2hang2"}, "银行", 1, "pinyin", "yín háng");
+    row("tone marks", {"ci", "yín háng"}, "银行", 1, "pinyin", "yín háng");
+    row("one tone", {"ci", "yin2 hang"}, "银行", 1, "pinyin", "yín hang");
+    row("apostrophe", {"ci", "xi'an"}, "西安", 1, "pinyin", "xi an");
+    row("two readings", {"ci", "xian"}, "西安", 10, "pinyin", "xian / xi an");
+    row("ü", {"ci", "lüse"}, "绿色", 1, "pinyin", "lü se");
+    row("v", {"ci", "lvse"}, "绿色", 1, "pinyin", "lü se");
+    row("u:", {"ci", "nu:er"}, "女儿", 1, "pinyin", "nü er");
+    row("initials", {"ci", "yh"}, "银行", 5, "pinyin", "y h");
+    row("initials, common", {"ci", "zg"}, "中国", 1, "pinyin", "z g");
+    row("beginning", {"ci", "--prefix", "yinhang"}, "银行", 1, "pinyin", "yin hang");
+    row("text of a word", {"ci", "--contains", "OK"}, "卡拉OK", 1, "pinyin", "o k");
+    row("idiom", {"cy", "yixinyiyi"}, "一心一意", 1, "pinyin", "yi xin yi yi");
+    row("idiom initials", {"cy", "yjzq"}, "一见钟情", 1, "pinyin", "y j z q");
+    row("traditional word", {"ci", "銀行"}, "银行", 1, "simplified", "银行");
+    row("traditional, beginning", {"ci", "--prefix", "學習"}, "学习", 1, "simplified", "学习");
+    row("traditional idiom", {"cy", "一見鍾情"}, "一见钟情", 1, "simplified", "一见钟情");
+}
+
+// The terminal reads a query as the windows do, and says how in its answer.
+void TestWordCli::readAsPinyinOrSimplified()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, word);
+    QFETCH(int, within);
+    QFETCH(QString, readAs);
+    QFETCH(QString, searched);
+    const Run r = cli(QStringList{QStringLiteral("--json")} + args);
+    QCOMPARE(r.exitCode, 0);
+    const QStringList found = items(r);
+    QVERIFY2(found.mid(0, within).contains(word), qPrintable(found.mid(0, 10).join(u' ')));
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    QCOMPARE(o.value(QStringLiteral("readAs")).toString(), readAs);
+    QCOMPARE(o.value(QStringLiteral("searched")).toString(), searched);
+    // Without --json the note goes to standard error, the list alone to standard output.
+    const Run plain = cli(args);
+    QCOMPARE(plain.out.split(u'\n', Qt::SkipEmptyParts), found);
+    QVERIFY2(plain.err.contains(searched), qPrintable(plain.err));
 }
 
 void TestWordCli::errors_data()

@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace WindowTesting;
@@ -77,6 +78,8 @@ private Q_SLOTS:
     void handOff_data();
     void handOff();
     void hiddenAfterAChoiceKeepsItsState();
+    void syllableTypedOpensThePinyinIndex_data();
+    void syllableTypedOpensThePinyinIndex();
     void closeButtonUnloads_data();
     void closeButtonUnloads();
 
@@ -558,6 +561,59 @@ void TestIndexWindows::handOff()
         QCOMPARE(m_registry->state(window), State::Visible);
         QVERIFY(view->toPlainText().isEmpty());
     }
+}
+
+void TestIndexWindows::syllableTypedOpensThePinyinIndex_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QString>("syllable"); // chosen in List3; empty: the initial alone
+    QTest::addColumn<QString>("firstCharacters");
+    QTest::addColumn<QString>("pick"); // the character then chosen; empty: the index is closed
+    QTest::newRow("hao") << s("hao") << s("h") << s("hao") << s("好号毫") << s("好");
+    QTest::newRow("tone mark") << s("hǎo") << s("h") << s("hao") << s("好号毫") << QString();
+    QTest::newRow("tone digit") << s("hao3") << s("h") << s("hao") << s("好号毫") << QString();
+    QTest::newRow("v for ü") << s("lv") << s("l") << s("lü") << s("律率旅") << QString();
+    QTest::newRow("u: for ü") << s("lu:e") << s("l") << s("lüe") << s("略掠锊") << QString();
+    QTest::newRow("zh") << s("zhuang") << s("zh") << s("zhuang") << s("装状庄") << QString();
+    QTest::newRow("m, its own run") << s("m") << s("m") << s("m") << s("呣呒嘸") << QString();
+}
+
+// Where the look-up refuses a Latin letter without a word, a syllable typed into the character
+// window opens the pinyin index at it, and a character chosen there is looked up as ever.
+void TestIndexWindows::syllableTypedOpensThePinyinIndex()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, initial);
+    QFETCH(QString, syllable);
+    QFETCH(QString, firstCharacters);
+    QFETCH(QString, pick);
+    auto *zi = m_registry->window(QStringLiteral("zi"));
+    auto *text1 = zi->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    text1->setText(typed);
+    QString initialChosen, syllableChosen, characters;
+    bool visible = false;
+    QTimer::singleShot(0, this, [&] {
+        visible = m_registry->state(QStringLiteral("Form2")) == State::Visible;
+        auto current = [this](const char *name) {
+            return ColumnList::textOf(list(QStringLiteral("Form2"), name)->currentItem());
+        };
+        initialChosen = current("List2");
+        syllableChosen = current("List3");
+        characters = list(QStringLiteral("Form2"), "List1")->texts().join(QString());
+        if (pick.isEmpty())
+            m_registry->hide(QStringLiteral("Form2"));
+        else
+            choose(list(QStringLiteral("Form2"), "List1"), pick);
+    });
+    clickOn(zi->findChild<QWidget *>(QStringLiteral("search"))); // returns when Form2 hides
+    QVERIFY(visible);
+    QCOMPARE(initialChosen, initial);
+    QCOMPARE(syllableChosen, syllable);
+    QCOMPARE(characters.left(firstCharacters.size()), firstCharacters);
+    QCOMPARE(m_registry->state(QStringLiteral("Form2")), State::Hidden);
+    QCOMPARE(text1->text(), pick.isEmpty() ? typed : pick);
+    QVERIFY(m_messages.shown.isEmpty());
 }
 
 void TestIndexWindows::hiddenAfterAChoiceKeepsItsState()

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void unreadableDataIsSaidAsSuch();
     void speechCaptionResetWithoutStopping();
     void wordWindowReadsWordsAsWords();
+    void readingsAreToldUnderTheQuery();
     void idiomPatternAndPreCheck();
     void moreThan32767Results();
     void secondSearchReplacesTheFirst();
@@ -381,6 +382,33 @@ void TestWordWindows::wordWindowReadsWordsAsWords()
              qPrintable(view(cy)));
     QVERIFY2(view(cy).contains(QStringLiteral("\npīn yīn\n拼音：yī xīn yī yì \n")),
              qPrintable(view(cy)));
+}
+
+// A search read as pinyin or in simplified characters says so under the query; the next search
+// read as typed clears the line, and so does one that finds nothing.
+void TestWordWindows::readingsAreToldUnderTheQuery()
+{
+    auto note = [this](const QString &window) {
+        return m_registry->windowAs<EntryListWindow>(window)->readingNote();
+    };
+    search(ci, QStringLiteral("yinhang"));
+    QCOMPARE(listed(ci), strings({"银行"}));
+    QCOMPARE(note(ci), QStringLiteral("按拼音查找：yin hang"));
+    QVERIFY(view(ci).startsWith(QStringLiteral("词语： 银行")));
+    search(ci, QStringLiteral("銀行"));
+    QCOMPARE(listed(ci), strings({"银行"}));
+    QCOMPARE(note(ci), QStringLiteral("已按简体“银行”查找"));
+    search(ci, QStringLiteral("天空"));
+    QCOMPARE(note(ci), QString());
+    QVERIFY(m_messages.shown.isEmpty());
+
+    search(cy, QStringLiteral("yi xin"), Names::EntryList::prefixMatch);
+    QCOMPARE(listed(cy), strings({"一心一意"}));
+    QCOMPARE(note(cy), QStringLiteral("按拼音查找：yi xin"));
+    search(cy, QStringLiteral("四"));
+    QCOMPARE(messages(), strings({"查询|没有你要查询的成语，请减少查询字数后再试！"}));
+    QCOMPARE(listed(cy), QStringList());
+    QCOMPARE(note(cy), QString());
 }
 
 void TestWordWindows::idiomPatternAndPreCheck()

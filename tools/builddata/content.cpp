@@ -52,7 +52,8 @@ bool loadContentSources(const BuildContext &context, ContentSources *sources, QS
         !loadHeadwordFixes(&sources->headwordFixes, error))
         return false;
     if (!readJsonArray(context, QStringLiteral("netnr-zidian/word.json.xz"),
-                       &sources->characterRecords, error))
+                       &sources->characterRecords, error) ||
+        !readWordFrequencies(context.sources.wordFrequencies, &sources->wordFrequencies, error))
         return false;
     QList<QStringList> rows;
     if (!readReviewed(QStringLiteral("section_readings.txt"), &rows, error))
@@ -214,7 +215,7 @@ bool buildDatabase(const BuildContext &context, const TableSet &tables, QString 
         return false;
     reportResidue("ci");
     report << wordRepairReport(wordRepairs) << "\n";
-    if (!buildCy(context, order, idioms, readings, writer, error) ||
+    if (!buildCy(context, sources, order, idioms, readings, writer, error) ||
         !buildBs(context, writer, error))
         return false;
     reportWordReadings(readings, *context.report);

@@ -280,10 +280,14 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     const int restoredBefore = colons.restored();
     const int undecidedBefore = colons.undecided();
+    int counted = 0;
     for (const auto &key : keys) {
         const Word &w = words[key.second];
+        const qint64 frequency = sources.wordFrequencies.value(w.word);
+        counted += frequency > 0 ? 1 : 0;
         if (!writer.addCi(w.word, colons.restore(w.word, w.text),
-                          w.reading.isEmpty() ? readings.readingOf(w.word) : w.reading)) {
+                          w.reading.isEmpty() ? readings.readingOf(w.word) : w.reading,
+                          frequency)) {
             *error = writer.errorString();
             return false;
         }
@@ -300,7 +304,8 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
                     << " without an explanation), " << detailWords
                     << " listed with the characters of the character source; " << own.size()
                     << " own entries, " << ownReplacing
-                    << " source records of their words left out\n"
+                    << " source records of their words left out; " << counted
+                    << " with a count in the word-frequency list\n"
                     << "ci: garbled keys: " << repairedKeys.size() << " repaired ("
                     << repairedKeys.join(QStringLiteral(" ")) << "), " << droppedKeys.size()
                     << " dropped (" << droppedKeys.join(QStringLiteral(" ")) << "); "

@@ -73,8 +73,9 @@ bool loadIdioms(const BuildContext &context, const ContentSources &sources, QLis
     return true;
 }
 
-bool buildCy(const BuildContext &context, const CharacterOrder &order, const QList<Idiom> &idioms,
-             const WordReadings &readings, DataDbWriter &writer, QString *error)
+bool buildCy(const BuildContext &context, const ContentSources &sources,
+             const CharacterOrder &order, const QList<Idiom> &idioms, const WordReadings &readings,
+             DataDbWriter &writer, QString *error)
 {
     QList<QPair<QString, int>> keys;
     keys.reserve(idioms.size());
@@ -84,15 +85,19 @@ bool buildCy(const BuildContext &context, const CharacterOrder &order, const QLi
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     int written = 0;
     int empty = 0;
+    int counted = 0;
     for (const auto &key : keys) {
         const Idiom &idiom = idioms[key.second];
-        if (!writer.addCy(idiom.name, idiom.text, readings.readingOf(idiom.name))) {
+        const qint64 frequency = sources.wordFrequencies.value(idiom.name);
+        if (!writer.addCy(idiom.name, idiom.text, readings.readingOf(idiom.name), frequency)) {
             *error = writer.errorString();
             return false;
         }
         ++written;
         empty += idiom.text.isEmpty() ? 1 : 0;
+        counted += frequency > 0 ? 1 : 0;
     }
-    *context.report << "cy: " << written << " idioms (" << empty << " without an explanation)\n";
+    *context.report << "cy: " << written << " idioms (" << empty << " without an explanation), "
+                    << counted << " with a count in the word-frequency list\n";
     return true;
 }

@@ -37,6 +37,8 @@ struct ContentSources {
     {
         return mainReadings.of(c, unihan.all().value(c), readings.value(c));
     }
+    // How common each word is (SourcePaths::wordFrequencies), stored with the words and idioms.
+    QHash<QString, qint64> wordFrequencies;
     // Our own short modern senses of common characters whose modern text lacks them
     // (data/own_senses.txt), added as a record after the modern sections; same format.
     QHash<char32_t, QString> ownSenses;
@@ -92,8 +94,9 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
              const CharacterOrder &order, const QList<Idiom> &idioms, const WordReadings &readings,
              WordRepairCounts *repairs, ExampleColons &colons, DataDbWriter &writer,
              QString *error);
-bool buildCy(const BuildContext &context, const CharacterOrder &order, const QList<Idiom> &idioms,
-             const WordReadings &readings, DataDbWriter &writer, QString *error);
+bool buildCy(const BuildContext &context, const ContentSources &sources,
+             const CharacterOrder &order, const QList<Idiom> &idioms, const WordReadings &readings,
+             DataDbWriter &writer, QString *error);
 bool buildBs(const BuildContext &context, DataDbWriter &writer, QString *error);
 
 // The characters the indexes offer, with their total stroke counts.

@@ -1,6 +1,7 @@
 #include "datadbwriter.h"
 
 #include "datanames.h"
+#include "pinyinkey.h"
 #include "sqlcipher.h"
 
 #include <QFile>
@@ -60,13 +61,14 @@ bool DataDbWriter::create(const QString &path, const QString &password, KeyPair 
         return fail(QStringLiteral("cannot set the key"));
     using namespace Fields;
     const QString schema =
-        QStringLiteral("CREATE TABLE %1 (%2 TEXT NOT NULL, %3 BLOB);"
-                       "CREATE TABLE %4 (%5 TEXT NOT NULL, %3 BLOB, %6 TEXT);"
-                       "CREATE TABLE %7 (%8 TEXT NOT NULL, %3 TEXT, %6 TEXT);"
-                       "CREATE TABLE %9 (%8 TEXT NOT NULL, %10 INTEGER);"
-                       "CREATE TABLE %11 (%8 TEXT NOT NULL, %12 TEXT);")
+        QStringLiteral(
+            "CREATE TABLE %1 (%2 TEXT NOT NULL, %3 BLOB);"
+            "CREATE TABLE %4 (%5 TEXT NOT NULL, %3 BLOB, %6 TEXT, %13 TEXT, %14 INTEGER);"
+            "CREATE TABLE %7 (%8 TEXT NOT NULL, %3 TEXT, %6 TEXT, %13 TEXT, %14 INTEGER);"
+            "CREATE TABLE %9 (%8 TEXT NOT NULL, %10 INTEGER);"
+            "CREATE TABLE %11 (%8 TEXT NOT NULL, %12 TEXT);")
             .arg(Tables::zi, hanzi, jieshi, Tables::ci, ciyu, pinyin, Tables::cy, name, Tables::bs)
-            .arg(bihua, Tables::laiyuan, zhi);
+            .arg(bihua, Tables::laiyuan, zhi, jiansuo, cipin);
     if (!exec("PRAGMA journal_mode = OFF;") || !exec("PRAGMA synchronous = OFF;") ||
         !exec(schema.toUtf8().constData()) || !exec("BEGIN;"))
         return false;
@@ -79,14 +81,14 @@ bool DataDbWriter::create(const QString &path, const QString &password, KeyPair 
                                    .toUtf8();
         return sqlite3_prepare_v2(m_db, sql.constData(), -1, st, nullptr) == SQLITE_OK;
     };
-    if (!prep(Tables::zi, 2, &m_zi) || !prep(Tables::ci, 3, &m_ci) || !prep(Tables::cy, 3, &m_cy) ||
+    if (!prep(Tables::zi, 2, &m_zi) || !prep(Tables::ci, 5, &m_ci) || !prep(Tables::cy, 5, &m_cy) ||
         !prep(Tables::bs, 2, &m_bs) || !prep(Tables::laiyuan, 2, &m_laiyuan))
         return fail(QStringLiteral("cannot prepare"));
     return true;
 }
 
 bool DataDbWriter::insert(sqlite3_stmt *st, const QString &key, const QString *blobText,
-                          const QString *text, int number, const QString *reading)
+                          const QString *text, int number)
 {
     if (!st)
         return fail(QStringLiteral("the file is not open"));
@@ -100,12 +102,33 @@ bool DataDbWriter::insert(sqlite3_stmt *st, const QString &key, const QString *b
         sqlite3_bind_int(st, 2, number);
     else
         sqlite3_bind_null(st, 2);
-    if (reading && !reading->isEmpty())
-        sqlite3_bind_text16(st, 3, reading->utf16(), int(reading->size() * 2), SQLITE_TRANSIENT);
-    else if (reading)
-        sqlite3_bind_null(st, 3);
     if (sqlite3_step(st) != SQLITE_DONE)
         return fail(QStringLiteral("cannot insert ") + key);
+    return true;
+}
+
+bool DataDbWriter::insertWord(sqlite3_stmt *st, const QString &word, const QString *blobText,
+                              const QString &text, const QString &reading, qint64 frequency)
+{
+    if (!st)
+        return fail(QStringLiteral("the file is not open"));
+    sqlite3_reset(st);
+    auto bindText = [st](int column, const QString &value) {
+        if (value.isEmpty())
+            sqlite3_bind_null(st, column);
+        else
+            sqlite3_bind_text16(st, column, value.utf16(), int(value.size() * 2), SQLITE_TRANSIENT);
+    };
+    sqlite3_bind_text16(st, 1, word.utf16(), int(word.size() * 2), SQLITE_TRANSIENT);
+    if (blobText) // UTF-16LE code units, as this (little-endian) machine holds them
+        sqlite3_bind_blob(st, 2, blobText->utf16(), int(blobText->size() * 2), SQLITE_TRANSIENT);
+    else
+        sqlite3_bind_text16(st, 2, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+    bindText(3, reading);
+    bindText(4, PinyinKey::ofReading(reading));
+    sqlite3_bind_int64(st, 5, frequency);
+    if (sqlite3_step(st) != SQLITE_DONE)
+        return fail(QStringLiteral("cannot insert ") + word);
     return true;
 }
 
@@ -120,15 +143,17 @@ bool DataDbWriter::addZiNull(const QString &hanzi)
     return insert(m_zi, hanzi, nullptr, nullptr, -1);
 }
 
-bool DataDbWriter::addCi(const QString &word, const QString &explanation, const QString &reading)
+bool DataDbWriter::addCi(const QString &word, const QString &explanation, const QString &reading,
+                         qint64 frequency)
 {
     const QString stored = decodeText(explanation, m_wordKeys.low, m_wordKeys.high);
-    return insert(m_ci, word, &stored, nullptr, -1, &reading);
+    return insertWord(m_ci, word, &stored, QString(), reading, frequency);
 }
 
-bool DataDbWriter::addCy(const QString &idiom, const QString &explanation, const QString &reading)
+bool DataDbWriter::addCy(const QString &idiom, const QString &explanation, const QString &reading,
+                         qint64 frequency)
 {
-    return insert(m_cy, idiom, nullptr, &explanation, -1, &reading);
+    return insertWord(m_cy, idiom, nullptr, explanation, reading, frequency);
 }
 
 bool DataDbWriter::addBs(const QString &radical, int strokes)
@@ -147,6 +172,10 @@ bool DataDbWriter::finish()
         return fail(QStringLiteral("the file is not open"));
     // The searches are equality and leading-text GLOBs on the word and the idiom; GLOB uses an
     // index only on a column with the BINARY collation, which is the default.
+    // The pinyin search matches the reading keys with GLOB as well. Their index holds the word and
+    // its frequency beside the key, so that the search, which ranks what it finds, reads that
+    // index alone; a contains pattern then scans a fraction of the table's size. Its text search
+    // looks only at the few words with a Latin letter, which a partial index lists.
     // The character look-up asks which records' hanzi hold a character; zifu answers that from
     // an index instead of a pattern over every hanzi. It lists every character of every hanzi,
     // split as the database splits text for its patterns, so the readers can rely on it.
@@ -156,6 +185,10 @@ bool DataDbWriter::finish()
             "CREATE INDEX %1_%2 ON %1 (%2);"
             "CREATE INDEX %3_%4 ON %3 (%4);"
             "CREATE INDEX %5_%6 ON %5 (%6);"
+            "CREATE INDEX %1_%10 ON %1 (%10, %11, %2);"
+            "CREATE INDEX %3_%10 ON %3 (%10, %11, %4);"
+            "CREATE INDEX %1_latin ON %1 (%2) WHERE %12;"
+            "CREATE INDEX %3_latin ON %3 (%4) WHERE %13;"
             "CREATE TABLE %7 (%8 TEXT NOT NULL, %9 INTEGER NOT NULL, PRIMARY KEY (%8, %9))"
             " WITHOUT ROWID;"
             "INSERT OR IGNORE INTO %7 (%8, %9)"
@@ -164,7 +197,8 @@ bool DataDbWriter::finish()
             "  UNION ALL SELECT %9, %6, i + 1 FROM part WHERE i < length(%6))"
             " SELECT substr(%6, i, 1), %9 FROM part;"
             "COMMIT;")
-            .arg(Tables::ci, ciyu, Tables::cy, name, Tables::zi, hanzi, Tables::zifu, fu, jilu);
+            .arg(Tables::ci, ciyu, Tables::cy, name, Tables::zi, hanzi, Tables::zifu, fu, jilu)
+            .arg(jiansuo, cipin, latinWordCondition(ciyu), latinWordCondition(name));
     if (!exec(indexes.toUtf8().constData()))
         return false;
     closeFile();

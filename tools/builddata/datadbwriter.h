@@ -11,11 +11,14 @@ struct sqlite3_stmt;
 // data builder writes the real file with it and the tests write their small fixtures with it.
 //
 //   zi (hanzi TEXT, jieshi BLOB)   jieshi enciphered with the character keys, UTF-16LE
-//   ci (ciyu TEXT, jieshi BLOB, pinyin TEXT)
+//   ci (ciyu TEXT, jieshi BLOB, pinyin TEXT, jiansuo TEXT, cipin INTEGER)
 //                                  jieshi enciphered with the word keys, UTF-16LE; pinyin the
-//                                  word's own reading ("yín hánɡ"), Null where none is known
-//   cy (name TEXT, jieshi TEXT, pinyin TEXT)
-//                                  plain text; pinyin as in ci
+//                                  word's own reading ("yín hánɡ"), Null where none is known;
+//                                  jiansuo that reading as the pinyin search matches it
+//                                  (" yin2 hang2 ", pinyinkey.h), made here from pinyin; cipin
+//                                  how common the word is (a count, 0 for unknown)
+//   cy (name TEXT, jieshi TEXT, pinyin TEXT, jiansuo TEXT, cipin INTEGER)
+//                                  plain text; the rest as in ci
 //   bs (name TEXT, bihua INTEGER)  the radicals; the program reads nothing from it
 //   zifu (fu TEXT, jilu INTEGER)   every character of every zi.hanzi with the rowid of its record,
 //                                  written by finish(): "h好" gives (h, 1) and (好, 1)
@@ -41,9 +44,11 @@ public:
     // A Null explanation is written for an empty optional text; see addZiNull.
     bool addZi(const QString &hanzi, const QString &explanation);
     bool addZiNull(const QString &hanzi);
-    // An empty reading is written as Null.
-    bool addCi(const QString &word, const QString &explanation, const QString &reading = {});
-    bool addCy(const QString &idiom, const QString &explanation, const QString &reading = {});
+    // An empty reading is written as Null, and so is its key.
+    bool addCi(const QString &word, const QString &explanation, const QString &reading = {},
+               qint64 frequency = 0);
+    bool addCy(const QString &idiom, const QString &explanation, const QString &reading = {},
+               qint64 frequency = 0);
     bool addBs(const QString &radical, int strokes);
     bool addSource(const QString &name, const QString &value);
     // Builds the indexes and commits. The file is complete only after this returns true.
@@ -53,7 +58,9 @@ public:
 private:
     bool exec(const char *sql);
     bool insert(sqlite3_stmt *st, const QString &key, const QString *blobText, const QString *text,
-                int number, const QString *reading = nullptr);
+                int number);
+    bool insertWord(sqlite3_stmt *st, const QString &word, const QString *blobText,
+                    const QString &text, const QString &reading, qint64 frequency);
     bool fail(const QString &what);
     void closeFile();
 

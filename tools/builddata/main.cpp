@@ -1,7 +1,8 @@
 // yanlan-builddata: turns the public dictionary sources into data.db and the reference tables.
 //
 //   yanlan-builddata --dictdata DIR --npm DIR --out DIR --tables DIR
-//                    [--unicode DIR] [--rime DIR] [--tables-only] [--headwords FILE]
+//                    [--unicode DIR] [--rime DIR] [--word-frequencies FILE] [--tables-only]
+//                    [--headwords FILE]
 //                    [--zi-text FILE]
 
 #include "content.h"
@@ -34,6 +35,9 @@ int main(int argc, char *argv[])
                                      QStringLiteral("dir"));
     const QCommandLineOption rime(QStringLiteral("rime"), QStringLiteral("RIME data folder."),
                                   QStringLiteral("dir"));
+    const QCommandLineOption wordFrequencies(
+        QStringLiteral("word-frequencies"),
+        QStringLiteral("Word-frequency list (jieba's dict.txt)."), QStringLiteral("file"));
     const QCommandLineOption tablesOnly(QStringLiteral("tables-only"),
                                         QStringLiteral("Build the tables, not data.db."));
     const QCommandLineOption headwordsFile(
@@ -44,8 +48,8 @@ int main(int argc, char *argv[])
         QStringLiteral("zi-text"),
         QStringLiteral("Also write the character records as plain text, for review."),
         QStringLiteral("file"));
-    parser.addOptions(
-        {dictdata, npm, out, tablesDir, unicode, rime, tablesOnly, headwordsFile, ziText});
+    parser.addOptions({dictdata, npm, out, tablesDir, unicode, rime, wordFrequencies, tablesOnly,
+                       headwordsFile, ziText});
     parser.process(app);
 
     QTextStream report(stdout);
@@ -56,6 +60,8 @@ int main(int argc, char *argv[])
         context.sources.unicode = parser.value(unicode);
     if (parser.isSet(rime))
         context.sources.rime = parser.value(rime);
+    if (parser.isSet(wordFrequencies))
+        context.sources.wordFrequencies = parser.value(wordFrequencies);
     context.outDir = parser.value(out);
     context.tablesDir = parser.value(tablesDir);
     context.report = &report;

@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QProcess>
 
+#include <algorithm>
+
 bool readSource(const QString &path, QByteArray *content, QString *error)
 {
     QString tool;
@@ -33,6 +35,27 @@ bool readSource(const QString &path, QByteArray *content, QString *error)
         return false;
     }
     *content = p.readAllStandardOutput();
+    return true;
+}
+
+bool readWordFrequencies(const QString &path, QHash<QString, qint64> *counts, QString *error)
+{
+    QByteArray content;
+    if (!readSource(path, &content, error))
+        return false;
+    for (const QByteArray &line : content.split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        bool number = false;
+        const qint64 count = fields.size() >= 2 ? fields.at(1).toLongLong(&number) : 0;
+        if (!number || count <= 0)
+            continue;
+        qint64 &stored = (*counts)[QString::fromUtf8(fields.at(0))];
+        stored = std::max(stored, count);
+    }
+    if (counts->isEmpty()) {
+        *error = path + QStringLiteral(": no word counts");
+        return false;
+    }
     return true;
 }
 

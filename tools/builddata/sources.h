@@ -13,6 +13,8 @@ struct SourcePaths {
     QString unicode = QStringLiteral("/usr/share/unicode");
     QString rime = QStringLiteral("/usr/share/rime-data");
     QString npm; // node_modules of tools/builddata
+    // The word-frequency list: jieba's dictionary (Debian python3-jieba), "word count tag" a line.
+    QString wordFrequencies = QStringLiteral("/usr/lib/python3/dist-packages/jieba/dict.txt");
 
     QString inDictdata(const QString &relative) const
     {
@@ -33,6 +35,10 @@ bool readSource(const QString &path, QByteArray *content, QString *error);
 // A JSON source read and parsed whole; false with *error set when it cannot be read or parsed.
 class QJsonDocument;
 bool readJsonSource(const QString &path, QJsonDocument *document, QString *error);
+
+// The word-frequency list: how often each word was counted. A word listed twice keeps its larger
+// count. False with *error set when the file cannot be read or holds no counts.
+bool readWordFrequencies(const QString &path, QHash<QString, qint64> *counts, QString *error);
 
 // One character's Unihan fields, by field name ("kTotalStrokes" -> "8").
 using UnihanFields = QHash<QString, QString>;
