@@ -116,9 +116,12 @@ CharacterWindow::CharacterWindow(WindowRegistry &registry)
 
     for (int i = 0; i < 7; ++i) {
         // A box shows its value in the window's face, or smaller where it is wide (人's wwww,
-        // a reading of six letters); a stroke order too long even then is cut, whole in the
+        // 嫲's mmmm, a reading of six letters); a stroke order too long even then is cut, whole in the
         // tooltip.
-        auto *box = new FittedBox(this, 10.5, i == CharacterDisplay::StrokeOrder ? 7 : 7.5);
+        auto *box = new FittedBox(this, 10.5,
+                                  i == CharacterDisplay::InputCode     ? 6
+                                  : i == CharacterDisplay::StrokeOrder ? 7
+                                                                       : 7.5);
         box->setAlignment(Qt::AlignCenter);
         box->setObjectName(ControlNames::Characters::attributeBox(i));
         box->setProperty("box", true);

@@ -36,6 +36,7 @@ PageView::PageView(const QString &name, const QRect &geometry, AddressOpener *op
     setOpenLinks(true);
     setOpenExternalLinks(false);
     document()->setDocumentMargin(8);
+    fitLayoutWidth();
     // Going back through the history changes the page without passing doSetSource.
     connect(this, &QTextBrowser::sourceChanged, this, [this](const QUrl &url) {
         if (url.isLocalFile())
@@ -48,6 +49,22 @@ bool PageView::isWebAddress(const QUrl &url)
     const QString scheme = url.scheme().toLower();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
            scheme == QLatin1String("mailto");
+}
+
+// A table of a hundred per cent with collapsed borders comes out a border or two wider than the
+// width it is given, and the view would then offer a scroll bar for a sliver of a pixel. The page
+// is laid out a few pixels narrower than the view instead; a page that is really wider still
+// scrolls.
+void PageView::fitLayoutWidth()
+{
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    setLineWrapColumnOrWidth(qMax(1, viewport()->width() - 3));
+}
+
+void PageView::resizeEvent(QResizeEvent *event)
+{
+    QTextBrowser::resizeEvent(event);
+    fitLayoutWidth();
 }
 
 void PageView::showPage(const QString &path)

@@ -25,9 +25,11 @@ public:
 
 protected:
     void doSetSource(const QUrl &url, QTextDocument::ResourceType type) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void showMissing(const QString &path);
+    void fitLayoutWidth();
 
     AddressOpener *m_opener = nullptr;
     QString m_page;
