@@ -105,7 +105,11 @@ EntryListWindow::EntryListWindow(WindowRegistry &registry, const QString &name,
 
     m_readingNote = new QLabel(this);
     m_readingNote->setObjectName(ControlNames::EntryList::readingNote);
-    m_readingNote->setGeometry(layout.note);
+    // The note takes the top line inside the list's frame, and the list moves down under it,
+    // while there is a note to show.
+    m_listPlace = layout.list;
+    m_readingNote->setGeometry(layout.list.x() + 2, layout.list.y(), layout.list.width() - 4, 16);
+    m_readingNote->hide();
     m_readingNote->setFont(songFont(9));
     m_readingNote->setTextFormat(Qt::PlainText);
 
@@ -270,6 +274,9 @@ void EntryListWindow::showReading(const std::optional<QueryReading> &reading)
     m_readingNote->setText(
         m_readingNote->fontMetrics().elidedText(note, Qt::ElideRight, m_readingNote->width()));
     m_readingNote->setToolTip(note);
+    m_readingNote->setVisible(!note.isEmpty());
+    m_list->setGeometry(note.isEmpty() ? m_listPlace
+                                       : m_listPlace.adjusted(0, m_readingNote->height() + 1, 0, 0));
 }
 
 bool EntryListWindow::showStoredEntry(const QString &text)

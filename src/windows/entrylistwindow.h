@@ -38,8 +38,7 @@ class EntryListWindow : public SkinnedWindow
 public:
     // The places of the shared controls, which differ by a few pixels between the windows.
     struct Layout {
-        QRect text1, search, previous, next, readAloud, annotate, list, countLabel, position, view,
-            note;
+        QRect text1, search, previous, next, readAloud, annotate, list, countLabel, position, view;
     };
 
     EntryListWindow(WindowRegistry &registry, const QString &name, const Layout &layout);
@@ -116,6 +115,7 @@ private:
 
     QLabel *m_recordCountLabel = nullptr;
     QLabel *m_readingNote = nullptr;
+    QRect m_listPlace; // where the list stands without a reading note
     QPushButton *m_readAloudButton = nullptr;
     ExplanationView *m_view = nullptr;
     std::unique_ptr<ReadAloud> m_readAloud;

@@ -26,7 +26,6 @@ const EntryListWindow::Layout kLayout = {
     {48, 421, 125, 20},  // Label2, its text where it was, in room for the line
     {221, 423, 89, 17},  // Text2, wide enough for the longest position
     {373, 47, 262, 373}, // RichTextBox1
-    {51, 167, 258, 16},  // the reading note, between the buttons and the list
 };
 } // namespace
 

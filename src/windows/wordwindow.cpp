@@ -29,7 +29,6 @@ const EntryListWindow::Layout kLayout = {
     {49, 423, 125, 20},  // Label2, its text where it was, in room for the line
     {221, 424, 89, 17},  // Text2, wide enough for 349191/349191
     {372, 47, 262, 373}, // RichTextBox1
-    {50, 168, 258, 16},  // the reading note, between the buttons and the list
 };
 } // namespace
 
