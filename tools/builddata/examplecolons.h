@@ -66,7 +66,6 @@ private:
     qsizetype tallyPlace(const QString &headword, const QString &sense) const;
 
     const QHash<QString, double> *m_words;
-    double m_logTotal = 0;
     QHash<QString, int> m_glossEnds; // the last word of a complete gloss
     QHash<QString, int> m_wordUses;  // any word of a complete gloss
     QHash<QString, QStringList> m_glosses;  // headword -> complete glosses
