@@ -22,10 +22,12 @@
 #include <QJsonObject>
 
 bool readJsonArray(const BuildContext &context, const QString &relative, QJsonArray *array,
-                   QString *error)
+                   QString *error, SourceReaders readers)
 {
     QJsonDocument doc;
-    if (!readJsonSource(context.sources.inDictdata(relative), &doc, error))
+    const QString path = context.sources.inDictdata(relative);
+    if (readers == SourceReaders::several ? !context.sources.readJson(path, &doc, error)
+                                          : !readJsonSource(path, &doc, error))
         return false;
     if (!doc.isArray()) {
         *error = relative + QStringLiteral(": not a JSON array");
@@ -83,9 +85,24 @@ bool loadContentSources(const BuildContext &context, ContentSources *sources, QS
         sources->detailRewrites[c.first()].append(
             {row.at(1), row.at(2) == QLatin1String("-") ? QString() : row.at(2)});
     }
+    rows.clear();
+    if (!readReviewed(QStringLiteral("reviewed_marks.txt"), &rows, error))
+        return false;
+    for (const QStringList &row : std::as_const(rows)) {
+        const QList<uint> c = row.value(0).toUcs4();
+        ReviewedMark mark;
+        if (row.size() != 2 || c.size() != 1 || !parseReviewedMark(row.at(1), &mark)) {
+            *error = QStringLiteral("reviewed_marks.txt: not a character and one mark in its "
+                                    "context: %1")
+                         .arg(row.join(u'\t'));
+            return false;
+        }
+        sources->reviewedMarks[c.first()].append(mark);
+    }
     QJsonDocument words;
-    if (!readJsonSource(context.sources.inNpm(QStringLiteral("@pinyin-pro/data/json/complete.json")),
-                        &words, error))
+    if (!context.sources.readJson(
+            context.sources.inNpm(QStringLiteral("@pinyin-pro/data/json/complete.json")), &words,
+            error))
         return false;
     const QJsonObject wordObject = words.object();
     sources->wordFrequency.reserve(wordObject.size());
@@ -97,7 +114,7 @@ bool loadContentSources(const BuildContext &context, ContentSources *sources, QS
     }
     const QString relative = QStringLiteral("chinese-data-chinese-data/word.json");
     QJsonDocument doc;
-    if (!readJsonSource(context.sources.inDictdata(relative), &doc, error))
+    if (!context.sources.readJson(context.sources.inDictdata(relative), &doc, error))
         return false;
     if (!doc.isObject()) {
         *error = relative + QStringLiteral(": not a JSON object");

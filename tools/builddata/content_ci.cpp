@@ -141,8 +141,7 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
     // The supplementary dictionary is read first: where it has a word, its text is the other
     // source for the word source's garbled and lost text; its own words come after the idioms.
     QJsonArray supplementaryArray;
-    if (!readJsonArray(context, QStringLiteral("chinese-data-chinese-data/dictionary.json.xz"),
-                       &supplementaryArray, error))
+    if (!readJsonArray(context, kSupplementaryDictionary, &supplementaryArray, error, SourceReaders::several))
         return false;
     QList<QPair<QString, QString>> supplementaryWords;
     QMultiHash<QString, QString> otherSources; // word -> its texts in the other sources

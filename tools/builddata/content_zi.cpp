@@ -488,6 +488,13 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
         for (QString &text : e.texts)
             text = colons.restore(QString(e.character), text);
     }
+    // Then the marks that a reader put back where the pattern could not tell their place.
+    MarkCounts marks;
+    for (CharacterEntry &e : entries) {
+        const auto it = sources.reviewedMarks.constFind(e.character.unicode());
+        if (it != sources.reviewedMarks.cend())
+            applyReviewedMarks(*it, &e.texts, &marks);
+    }
     // Then the characters without a modern text of their own: a variant form takes over the
     // text of its modern character as it now reads.
     const QSet<char32_t> ownUnused = explainTheRest(sources, &entries, &report);
@@ -518,6 +525,10 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
         << " without a reading in any source)\n"
         << "zi: " << chinese << " characters with a modern explanation, "
         << entries.size() - chinese << " without one\n"
+        << "zi: put back by reading: " << marks.colons << " colons, " << marks.quotes
+        << " opening quotes; " << marks.removed << " stray closing quotes and misplaced colons taken out; "
+        << marks.notFound << " marks whose context is gone, " << marks.ambiguous
+        << " whose context occurs twice\n"
         << "zi: " << report.tiers.report() << "\n"
         << "zi: " << report.tiers.examples() << "\n"
         << "zi: " << report.ownReplacing

@@ -2,6 +2,7 @@
 
 #include "buildcontext.h"
 #include "mainreading.h"
+#include "reviewedmarks.h"
 #include "sources.h"
 #include "tables.h"
 
@@ -52,6 +53,9 @@ struct ContentSources {
     // Reviewed senses of the detailed explanations (data/detail_rewrites.txt): character -> the
     // sense's start in the source -> our sense, empty to drop it.
     QHash<char32_t, QList<QPair<QString, QString>>> detailRewrites;
+    // Colons and quotes put back by reading where no pattern could place them
+    // (data/reviewed_marks.txt; reviewedmarks.h).
+    QHash<char32_t, QList<ReviewedMark>> reviewedMarks;
     // How often each word of the annotation's word list occurs (@pinyin-pro/data), for telling
     // where a gloss ends and its example begins.
     QHash<QString, double> wordFrequency;
@@ -103,6 +107,12 @@ bool buildBs(const BuildContext &context, DataDbWriter &writer, QString *error);
 QHash<char32_t, int> indexedCharacters(const TableSet &tables, const Unihan &unihan);
 
 // The JSON array of a source file ("netnr-zidian/word.json.xz"), streamed through its
-// decompressor.
+// decompressor. A file that several steps read is parsed once and kept for the others
+// (SourcePaths::readJson); the large ones that one step reads are freed after it.
+enum class SourceReaders { one, several };
 bool readJsonArray(const BuildContext &context, const QString &relative, QJsonArray *array,
-                   QString *error);
+                   QString *error, SourceReaders readers = SourceReaders::one);
+// The supplementary dictionary of words with readings (chinese-data's dictionary.json), which
+// both the word table and the word readings read.
+inline const QString kSupplementaryDictionary =
+    QStringLiteral("chinese-data-chinese-data/dictionary.json.xz");

@@ -73,6 +73,19 @@ bool readJsonSource(const QString &path, QJsonDocument *document, QString *error
     return true;
 }
 
+bool SourcePaths::readJson(const QString &path, QJsonDocument *document, QString *error) const
+{
+    const auto it = m_parsed->constFind(path);
+    if (it != m_parsed->cend()) {
+        *document = *it;
+        return true;
+    }
+    if (!readJsonSource(path, document, error))
+        return false;
+    m_parsed->insert(path, *document);
+    return true;
+}
+
 bool Unihan::load(const SourcePaths &paths, const QStringList &fields, QString *error)
 {
     const QDir dir(paths.unicode);

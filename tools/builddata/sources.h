@@ -2,8 +2,11 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QJsonDocument>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // Where the builder finds its public sources, and how it reads them. Nothing here is copied into
 // the repository or the build tree: every file is read in place, .xz and .bz2 streamed through
@@ -26,6 +29,14 @@ struct SourcePaths {
     }
     QString inRime(const QString &relative) const { return rime + QLatin1Char('/') + relative; }
     QString inNpm(const QString &relative) const { return npm + QLatin1Char('/') + relative; }
+
+    // A JSON source read and parsed whole, once for all the steps that read it: every copy of
+    // these paths shares what was parsed. False with *error set when it cannot be read or parsed.
+    bool readJson(const QString &path, QJsonDocument *document, QString *error) const;
+
+private:
+    std::shared_ptr<QHash<QString, QJsonDocument>> m_parsed =
+        std::make_shared<QHash<QString, QJsonDocument>>();
 };
 
 // The whole content of a file; ".xz" and ".bz2" files are decompressed. Returns false and sets
@@ -33,7 +44,7 @@ struct SourcePaths {
 bool readSource(const QString &path, QByteArray *content, QString *error);
 
 // A JSON source read and parsed whole; false with *error set when it cannot be read or parsed.
-class QJsonDocument;
+// The steps of the builder read through SourcePaths::readJson, which parses each file once.
 bool readJsonSource(const QString &path, QJsonDocument *document, QString *error);
 
 // The word-frequency list: how often each word was counted. A word listed twice keeps its larger

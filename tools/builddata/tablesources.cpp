@@ -157,7 +157,7 @@ bool loadReadings(const SourcePaths &paths, TableSources *s, QString *error)
 {
     const QString path = paths.inDictdata(QStringLiteral("chinese-data-chinese-data/word.json"));
     QJsonDocument doc;
-    if (!readJsonSource(path, &doc, error))
+    if (!paths.readJson(path, &doc, error))
         return false;
     if (!doc.isObject()) {
         *error = path + QStringLiteral(": not a JSON object");
@@ -178,7 +178,7 @@ bool loadWordFrequencies(const SourcePaths &paths, TableSources *s, QString *err
 {
     const QString path = paths.inNpm(QStringLiteral("@pinyin-pro/data/json/complete.json"));
     QJsonDocument doc;
-    if (!readJsonSource(path, &doc, error))
+    if (!paths.readJson(path, &doc, error))
         return false;
     if (!doc.isObject()) {
         *error = path + QStringLiteral(": not a JSON object");

@@ -43,8 +43,7 @@ bool loadWordReadings(const BuildContext &context, const ContentSources &sources
 
     // [{"word": "一代", "pinyin": "yī dài", "explanation": …}, …]
     QJsonArray dictionary;
-    if (!readJsonArray(context, QStringLiteral("chinese-data-chinese-data/dictionary.json.xz"),
-                       &dictionary, error))
+    if (!readJsonArray(context, kSupplementaryDictionary, &dictionary, error, SourceReaders::several))
         return false;
     QHash<QString, QString> dictionarySource;
     for (const QJsonValue &value : std::as_const(dictionary)) {
@@ -60,7 +59,7 @@ bool loadWordReadings(const BuildContext &context, const ContentSources &sources
     const QString path =
         context.sources.inNpm(QStringLiteral("@pinyin-pro/data/json/complete.json"));
     QJsonDocument doc;
-    if (!readJsonSource(path, &doc, error))
+    if (!context.sources.readJson(path, &doc, error))
         return false;
     if (!doc.isObject()) {
         *error = path + QStringLiteral(": not a JSON object");
