@@ -206,7 +206,11 @@ def headings(character, text):
 
 
 ENGLISH_BRACKET = re.compile(r"[\[［][^\]］]*[A-Za-z]{2,}[^\]］]*[\]］]|\[-")
-TRAILER = re.compile("郑码[a-z]|笔画数\\d|gbk[0-9a-f]{4}|[a-z]+[；;] ?[a-z]+[；;] ?[a-z]+")
+# Runs of three toneless words, but not the readings of a cross-reference ("另见zhāo；zháo；zhe；
+# zhuó"): a word is whole only between characters that are no (toned) letters.
+LETTER = "a-zA-Z\u00c0-\u024f\u1e00-\u1eff"
+TRAILER = re.compile("郑码[a-z]|笔画数\\d|gbk[0-9a-f]{4}|"
+                     f"(?<![{LETTER}])[a-z]+[；;] ?[a-z]+[；;] ?[a-z]+(?![{LETTER}])")
 TRANSLATED = re.compile(r"\[[^\]A-Za-z]{3,}\]|\[[^\]A-Za-z]+\] |[一-鿿] \[[^\]A-Za-z]+\]")
 
 

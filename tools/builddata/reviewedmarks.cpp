@@ -4,15 +4,17 @@
 
 bool parseReviewedMark(const QString &field, ReviewedMark *mark)
 {
-    static const QRegularExpression one(QStringLiteral("^(.+)\\[([+-])([：“”])\\](.+)$"));
+    static const QRegularExpression one(
+        QStringLiteral("^(.+)\\[([+-])([：“”]|［\\p{Han}{2,6}］)\\](.+)$"));
     const QRegularExpressionMatch m = one.match(field);
     if (!m.hasMatch() || m.captured(1).contains(u'[') || m.captured(4).contains(u'['))
         return false;
     const QString left = m.captured(1);
     const QString right = m.captured(4);
-    const QChar c = m.captured(3).at(0);
+    const QString c = m.captured(3);
     const bool removes = m.captured(2) == QLatin1String("-");
-    if (removes && c == QChar(0x201c)) // an opening quote is never stray on its own
+    // An opening quote is never stray on its own, and a sub-headword is only ever put back.
+    if (removes && (c == QStringLiteral("“") || c.size() > 1))
         return false;
     mark->mark = c;
     mark->removes = removes;
@@ -43,8 +45,10 @@ void applyReviewedMarks(const QList<ReviewedMark> &marks, QStringList *texts, Ma
         (*texts)[text].replace(m.before, m.after);
         if (m.removes)
             ++counts->removed;
-        else if (m.mark == QChar(0xff1a))
+        else if (m.mark == QStringLiteral("："))
             ++counts->colons;
+        else if (m.mark.size() > 1)
+            ++counts->subheadings;
         else
             ++counts->quotes;
     }

@@ -24,6 +24,10 @@ void TestReviewedMarks::parse_data()
     QTest::addColumn<QString>("after");
     QTest::newRow("colon") << u"的人[+：]形影"_s << true << u"的人形影"_s << u"的人：形影"_s;
     QTest::newRow("opening quote") << u"简谱[+“]7”"_s << true << u"简谱7”"_s << u"简谱“7”"_s;
+    QTest::newRow("sub-headword") << u"～。[+［了解］]①很明白"_s << true << u"～。①很明白"_s
+                                   << u"～。［了解］①很明白"_s;
+    QTest::newRow("sub-headword taken out") << u"～。[-［了解］]①很"_s << false << QString()
+                                            << QString();
     QTest::newRow("stray closing quote") << u"石～[-”]。"_s << true << u"石～”。"_s << u"石～。"_s;
     QTest::newRow("no context on the left") << u"[+：]形影"_s << false << QString() << QString();
     QTest::newRow("two marks") << u"甲[+：]乙[+：]丙"_s << false << QString() << QString();
