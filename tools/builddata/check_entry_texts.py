@@ -233,11 +233,18 @@ def starts_mid_quotation(character, text):
     return body[:40] if q >= 0 and "“" not in sentence[:q] else None
 
 
+PARTS = "名|动|形|副|代|数|量|介|连|助|叹|象|拟声|象声|语气|词缀"
+
+
 def is_detailed(character, text):
     """The record of the complete text: parts of speech, the origin, quotations a line each."""
-    return bool(re.search("^" + re.escape(character) + "[^ ]* [^\r\n⒈]*〈", text) or
+    # A part of speech (〈名〉 〈动〉 …) right after the heading's reading; a 〈理〉 inside a word's
+    # sense ("查 chá①…【查理定律】〈理〉…") or a 〈方〉 before a sense is none.
+    return bool(re.search("^" + re.escape(character) + "[^ ]* [" + PINYIN + "·]+(\r\n)?〈(" + PARTS +
+                          ")〉", text) or
                 re.search("\r\n（[^）]*(形声|会意|象形|指事|本义)", text) or
-                re.search("——[^\r\n]{0,20}《[^》\r\n]*》\r\n", text))
+                # quotations a line each, but not in the senses of a record's list of words
+                ("【" not in text and re.search("——[^\r\n]{0,20}《[^》\r\n]*》\r\n", text)))
 
 
 def plain(reading):

@@ -352,6 +352,11 @@ QSet<char32_t> explainTheRest(const ContentSources &sources, QList<CharacterEntr
             continue;
         const TierRecord record = buildTierRecord(c, tierSources);
         e.texts = QStringList{record.text};
+        if (own) {
+            // Our own entries name the traditional form as the source's headings do: 铝（鋁）.
+            HeadingForms counts;
+            e.texts.first() = withHeadingForms(e.character, record.text, sources.unihan, &counts);
+        }
         if (e.chinese)
             ++report->ownReplacing;
         else
