@@ -334,10 +334,18 @@ QSet<char32_t> explainTheRest(const ContentSources &sources, QList<CharacterEntr
         if (e.chinese)
             stored.insert(e.character.unicode(), joinedRecords(e.texts));
     }
-    for (auto it = sources.ownEntries.cbegin(); it != sources.ownEntries.cend(); ++it)
-        stored.insert(it.key(), it.value());
+    // Our own entries name the traditional form as the source's headings do: 铝（鋁）.
+    QHash<char32_t, QString> ownEntries;
+    HeadingForms headingCounts;
+    for (auto it = sources.ownEntries.cbegin(); it != sources.ownEntries.cend(); ++it) {
+        ownEntries.insert(it.key(), it.key() > 0xffff
+                                        ? it.value()
+                                        : withHeadingForms(QChar(char16_t(it.key())), it.value(),
+                                                           sources.unihan, &headingCounts));
+        stored.insert(it.key(), ownEntries.value(it.key()));
+    }
     TierSources tierSources;
-    tierSources.ownEntries = &sources.ownEntries;
+    tierSources.ownEntries = &ownEntries;
     tierSources.kangxi = &sources.kangxi;
     tierSources.unihan = &sources.unihan;
     tierSources.modernExplanation = [&](char32_t c) { return stored.value(c); };
@@ -352,11 +360,7 @@ QSet<char32_t> explainTheRest(const ContentSources &sources, QList<CharacterEntr
             continue;
         const TierRecord record = buildTierRecord(c, tierSources);
         e.texts = QStringList{record.text};
-        if (own) {
-            // Our own entries name the traditional form as the source's headings do: 铝（鋁）.
-            HeadingForms counts;
-            e.texts.first() = withHeadingForms(e.character, record.text, sources.unihan, &counts);
-        }
+
         if (e.chinese)
             ++report->ownReplacing;
         else
