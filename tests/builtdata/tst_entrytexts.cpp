@@ -181,7 +181,7 @@ void TestEntryTexts::characterText_data()
     // Our own senses where the source lacks a main modern reading or sense.
     QTest::newRow("当, own senses of the main reading")
         << QStringLiteral("当")
-        << QStringList{QStringLiteral("当 dāng⒈"), QStringLiteral("当 dàng⒈")} << QStringList{};
+        << QStringList{QStringLiteral("当（噹、當） dāng⒈"), QStringLiteral("当（當） dàng⒈")} << QStringList{};
     QTest::newRow("大, own senses")
         << QStringLiteral("大") << QStringList{QStringLiteral("大 dà⒈")} << QStringList{};
     // The origin note is not a sense; a quotation after "又" is none either.

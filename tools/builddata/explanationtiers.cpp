@@ -96,7 +96,8 @@ TierRecord buildTierRecord(char32_t c, const TierSources &s)
 
 QStringList tierUnihanFields()
 {
-    return variantFields() << QStringLiteral("kDefinition");
+    return variantFields() << QStringLiteral("kDefinition") << QStringLiteral("kXHC1983")
+                           << QStringLiteral("kHanyuPinyin") << QStringLiteral("kMandarin");
 }
 
 bool isGb2312Hanzi(char32_t c)

@@ -88,7 +88,29 @@ bool isKnownVariant(char32_t c, char32_t form, const Unihan &unihan)
     return false;
 }
 
-HeadingForms headingForms(char32_t c, const QString &sourceForms, const Unihan &unihan)
+namespace
+{
+
+// Whether Unihan gives form the reading (toned, "gān"), in any of its reading fields.
+bool readsAs(char32_t form, QString reading, const Unihan &unihan)
+{
+    reading.replace(QChar(0x0261), QLatin1Char('g'));
+    for (const QString &field : {QStringLiteral("kXHC1983"), QStringLiteral("kHanyuPinyin"),
+                                 QStringLiteral("kMandarin")}) {
+        // "0352.090:gān 0359.030:gàn", "10405.050:gān,gàn,àn", "gān"
+        for (const QString &item : unihan.value(form, field).split(u' ', Qt::SkipEmptyParts)) {
+            const QString readings = item.contains(u':') ? item.section(u':', 1) : item;
+            if (readings.split(u',').contains(reading))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+HeadingForms headingForms(char32_t c, const QString &sourceForms, const Unihan &unihan,
+                          const QString &reading)
 {
     HeadingForms out;
     QList<char32_t> kept;
@@ -103,7 +125,18 @@ HeadingForms headingForms(char32_t c, const QString &sourceForms, const Unihan &
         }
     }
     QList<char32_t> traditionalForms = variantsOf(c, traditional, unihan);
-    const bool simplified = !traditionalForms.isEmpty() && !traditionalForms.contains(c);
+    bool simplified = !traditionalForms.isEmpty() && !traditionalForms.contains(c);
+    if (traditionalForms.size() > 1 && traditionalForms.contains(c)) {
+        // Its own traditional form too, and the simplification of others: the heading shows
+        // those that have its reading (机 jī 機; 干 gān 乾 and 干 gàn 幹; 了 le none).
+        QList<char32_t> others;
+        for (const char32_t t : std::as_const(traditionalForms)) {
+            if (t != c && !reading.isEmpty() && readsAs(t, reading, unihan))
+                others.append(t);
+        }
+        traditionalForms = others;
+        simplified = !others.isEmpty();
+    }
     const bool shown = std::any_of(traditionalForms.cbegin(), traditionalForms.cend(),
                                    [&](char32_t t) { return kept.contains(t); });
     if (simplified && !shown) {
@@ -123,13 +156,13 @@ QString withHeadingForms(QChar c, const QString &record, const Unihan &unihan,
     // The character, its forms in brackets, a blank and a letter of the reading.
     const QRegularExpression heading(QStringLiteral("(^|\r\n\r\n)") +
                                      QRegularExpression::escape(QString(c)) +
-                                     QStringLiteral("(?:[（(]([^）)\r\n]*)[）)])?(?= [a-zA-Zāáǎàēéěèī"
-                                                    "íǐìōóǒòūúǔùǖǘǚǜüɡ·])"));
+                                     QStringLiteral("(?:[（(]([^）)\r\n]*)[）)])?(?= ([a-zA-Zāáǎàēéěèī"
+                                                    "íǐìōóǒòūúǔùǖǘǚǜüɡ·]+))"));
     QString out;
     qsizetype done = 0;
     for (auto it = heading.globalMatch(record); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        const HeadingForms forms = headingForms(c.unicode(), m.captured(2), unihan);
+        const HeadingForms forms = headingForms(c.unicode(), m.captured(2), unihan, m.captured(3));
         counts->dropped += forms.dropped;
         counts->added += forms.added;
         out += record.mid(done, m.capturedStart() - done) + m.captured(1) + c;

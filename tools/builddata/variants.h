@@ -48,13 +48,16 @@ bool isKnownVariant(char32_t c, char32_t form, const Unihan &unihan);
 //   门 with the source's 閠      -> 門        (one dropped, one added)
 //   专 with 專、聑               -> 專、聑    (聑 is a variant of 專)
 //   车 with nothing              -> 車
+//   机 jī with nothing           -> 機        (its own traditional form too; 機 reads jī)
+//   干 gān with nothing          -> 乾        (干 gàn takes 幹, 了 le nothing)
 //   干 gàn with 幹               -> 幹        (干 is also its own traditional form)
 struct HeadingForms {
     QString forms; // joined by "、", empty for no brackets
     int dropped = 0;
     int added = 0;
 };
-HeadingForms headingForms(char32_t c, const QString &sourceForms, const Unihan &unihan);
+HeadingForms headingForms(char32_t c, const QString &sourceForms, const Unihan &unihan,
+                          const QString &reading);
 
 // Each heading of a record made right: its start, and the start of every paragraph after a
 // blank line, where the character stands before its reading ("门（閠） mén…", "提 tí〈名〉…").

@@ -22,13 +22,18 @@ static const char variantsFile[] = "# comment\n"
                                    "U+6988\tkTraditionalVariant\tU+6ADA\n"        // 榈 櫚
                                    "U+9533\tkTraditionalVariant\tU+9348\n"        // 锳 鍈
                                    "U+4E12\tkSemanticVariant\tU+4E11\n"           // 丒 丑
+                                   "U+673A\tkTraditionalVariant\tU+673A U+6A5F\n"  // 机 机 機
+                                   "U+5E72\tkTraditionalVariant\tU+4E7E U+5E72 U+5E79\n" // 干
                                    "U+95E8\tkTraditionalVariant\tU+9580\n"        // 门 門
                                    "U+5986\tkTraditionalVariant\tU+599D\n"        // 妆 妝
                                    "U+599D\tkSemanticVariant\tU+7CA7<kLau\n"      // 妝 粧
                                    "U+5E72\tkTraditionalVariant\tU+4E7E U+5E72 U+5E79\n" // 干
                                    "U+8F66\tkTraditionalVariant\tU+8ECA\n";       // 车 車
 static const char readingsFile[] = "U+94D9\tkDefinition\tcymbals\n"               // 铙
-                                   "U+6988\tkDefinition\tpalm tree\n";            // 榈
+                                   "U+6988\tkDefinition\tpalm tree\n"            // 榈
+                                   "U+6A5F\tkMandarin\tjī\n"                         // 機
+                                   "U+4E7E\tkHanyuPinyin\t10019.020:gān,qián\n"      // 乾
+                                   "U+5E79\tkXHC1983\t0359.030:gàn\n";               // 幹
 
 class TestExplanationTiers : public QObject
 {
@@ -245,8 +250,11 @@ void TestExplanationTiers::headingForms_data()
         << QStringLiteral("妆（妝、粧） zhuāng⒈打扮。") << 0 << 0;
     QTest::newRow("a simplified character shows its traditional form")
         << QStringLiteral("车 chē⒈车辆。") << QStringLiteral("车（車） chē⒈车辆。") << 0 << 1;
-    QTest::newRow("its own traditional form needs none")
-        << QStringLiteral("干 gān⒈没有水分。") << QStringLiteral("干 gān⒈没有水分。") << 0 << 0;
+    QTest::newRow("its own traditional form, but mostly another's simplification")
+        << QStringLiteral("机 jī⒈机器。") << QStringLiteral("机（機） jī⒈机器。") << 0 << 1;
+    QTest::newRow("its own traditional form, the form of the heading's reading")
+        << QStringLiteral("干 gān⒈没有水分。\r\n\r\n干 gàn⒈做事。")
+        << QStringLiteral("干（乾） gān⒈没有水分。\r\n\r\n干（幹） gàn⒈做事。") << 0 << 2;
     QTest::newRow("the source's form of a reading stays")
         << QStringLiteral("干（幹） gàn⒈做事。") << QStringLiteral("干（幹） gàn⒈做事。") << 0 << 0;
     QTest::newRow("every paragraph's heading")
