@@ -28,15 +28,27 @@ struct Step {
     QString s1, s2; // their syllables (Word, Single)
 };
 
-// The reading of 得 and 儿 in running text, after another character that was read: the particle
-// de (长得好, 说得对) and the r of a word said with -r (心眼儿, 一点儿). The words that keep dé
-// and ér (获得, 得到, 婴儿, 儿童) are in the word table, whose word step comes first.
-std::optional<QString> runningTextReading(QChar c)
+// The reading of 得, 儿 and 地 in running text, after another character that was read: the
+// particle de (长得好, 说得对), the r of a word said with -r (心眼儿, 一点儿), and the particle de
+// between a manner and its verb (偷偷地看, 苦口婆心地劝). The words that keep dé, ér and dì
+// (获得, 得到, 婴儿, 儿童, 土地, 各地) are in the word table, whose word step comes first; 地 stays
+// dì where no character follows it (倒在地。), where the one before it makes it the ground (在地,
+// 这地, 一块地) or where it begins a word of the ground (地主, 地方).
+std::optional<QString> runningTextReading(QChar c, QChar before, QChar after)
 {
     if (c == u'得')
         return QStringLiteral("de");
     if (c == u'儿')
         return QStringLiteral("r");
+    static const QString ground = QStringLiteral("在这那此各本外该某满遍落倒块片亩田土种扫耕下上"
+                                                 "一二三四五六七八九十两几百千万哪之的与和及天大"
+                                                 "民无");
+    // 地主, 地方, 地球 …: words of the ground that begin with it.
+    static const QString groundWords = QStringLiteral("主方区点图球面带质理震势形址铁道毯板产税租皮基"
+                                                      "层位步里狱中盘名域段标貌界窖心头上下");
+    if (c == u'地' && after.script() == QChar::Script_Han && !ground.contains(before) &&
+        !groundWords.contains(after))
+        return QStringLiteral("de");
     return std::nullopt;
 }
 
@@ -85,7 +97,8 @@ bool walk(const QString &source, AnnotationVariant variant, const QString &readi
                 step.kind = Step::Kind::Single;
                 step.s1 = *reading;
                 if (afterReadCharacter) {
-                    if (const auto particle = runningTextReading(step.c1))
+                    const QChar after = i + 1 < n ? source.at(i + 1) : QChar();
+                    if (const auto particle = runningTextReading(step.c1, source.at(i - 1), after))
                         step.s1 = *particle;
                 }
             }

@@ -9,7 +9,7 @@ namespace
 // syllable comes out empty; 空 has an empty reading (a tab right after the character).
 const QString kReadings =
     QStringLiteral("银yín 行xínɡ 很hěn 好hǎo 钻zuān 营yínɡ 一yī 阿ā 甲jiǎ 乙yǐ 双shuānɡ 空\t唉āi "
-                   "得dé 儿ér 长chánɡ 获huò 婴yīnɡ ");
+                   "得dé 儿ér 长chánɡ 获huò 婴yīnɡ 地dì 在zài 主zhǔ ");
 const QString kWords =
     QStringLiteral("银行yín hánɡ 钻营 zuān yínɡ  阿一ā yī 唉，ài ， 长得zhǎnɡ de "
                    "获得huò dé 婴儿yīnɡ ér \t\t\r\n");
@@ -137,6 +137,20 @@ void TestAnnotation::variants_data()
     QTest::newRow("a word keeps ér")
         << QStringLiteral("好婴儿") << zi
         << QStringLiteral("hǎo yīnɡ ér ") + kCr + QStringLiteral("好   婴  儿 ") + kCr;
+    // 地 is the particle de between a manner and its verb, the ground where nothing follows, after
+    // a word of place (在地) and at the start of a word of the ground (地主).
+    QTest::newRow("particle de of 地") << QStringLiteral("好好地长") << zi
+                                       << QStringLiteral("hǎo hǎo de chánɡ ") + kCr +
+                                              QStringLiteral("好  好  地  长   ") + kCr;
+    QTest::newRow("地 at a clause's end") << QStringLiteral("好地。") << zi
+                                          << QStringLiteral("hǎo dì 。 ") + kCr +
+                                                 QStringLiteral("好  地 。 ") + kCr;
+    QTest::newRow("在地") << QStringLiteral("在地好") << zi
+                          << QStringLiteral("zài dì hǎo ") + kCr +
+                                 QStringLiteral("在  地 好  ") + kCr;
+    QTest::newRow("地主") << QStringLiteral("好地主") << zi
+                          << QStringLiteral("hǎo dì zhǔ ") + kCr +
+                                 QStringLiteral("好  地 主  ") + kCr;
     QTest::newRow("the idiom window too")
         << QStringLiteral("好得") << cy
         << QStringLiteral("hǎo de ") + kCr + QStringLiteral("好  得 ") + kCr;
