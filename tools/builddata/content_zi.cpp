@@ -536,7 +536,7 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
         << entries.size() - chinese << " without one\n"
         << "zi: put back by reading: " << marks.colons << " colons, " << marks.quotes
         << " opening quotes, "
-        << marks.subheadings << " sub-headwords; " << marks.removed << " stray closing quotes and misplaced colons taken out; "
+        << marks.subheadings << " sub-headwords; " << marks.removed << " stray or misplaced quotes and colons taken out; "
         << marks.notFound << " marks whose context is gone, " << marks.ambiguous
         << " whose context occurs twice\n"
         << "zi: " << report.tiers.report() << "\n"

@@ -13,8 +13,7 @@ bool parseReviewedMark(const QString &field, ReviewedMark *mark)
     const QString right = m.captured(4);
     const QString c = m.captured(3);
     const bool removes = m.captured(2) == QLatin1String("-");
-    // An opening quote is never stray on its own, and a sub-headword is only ever put back.
-    if (removes && (c == QStringLiteral("“") || c.size() > 1))
+    if (removes && c.size() > 1) // a sub-headword is only ever put back
         return false;
     mark->mark = c;
     mark->removes = removes;

@@ -7,7 +7,7 @@
 // Marks the scrape took out of the character texts and a reader put back where no pattern could
 // tell their place (data/reviewed_marks.txt): the colon between a gloss and its first example,
 // the opening quote of a quotation, a lost sub-headword (［了解］ before the senses of 了解 in
-// 了), or a stray closing quote or misplaced colon that goes.
+// 了), or a stray quote or misplaced colon that goes.
 //
 // A mark is written in its context, copied from the text: "的人[+：]形影相" puts a colon between
 // "的人" and "形影相"; "[-”]" takes a quote out, "[-：]" a colon. The context must occur exactly once in the
@@ -19,15 +19,15 @@ struct ReviewedMark {
     bool removes = false;
 };
 
-// Reads "LEFT[+：]RIGHT", "LEFT[+“]RIGHT", "LEFT[+［了解］]RIGHT", "LEFT[-”]RIGHT" or
-// "LEFT[-：]RIGHT"; false when the field holds no single such mark, or no context on either side.
+// Reads "LEFT[+X]RIGHT" or "LEFT[-X]RIGHT" for X one of "：", "“", "”", or "LEFT[+［了解］]RIGHT";
+// false when the field holds no single such mark, or no context on either side.
 bool parseReviewedMark(const QString &field, ReviewedMark *mark);
 
 struct MarkCounts {
     int colons = 0;
     int quotes = 0;
     int subheadings = 0;
-    int removed = 0;   // stray quotes and misplaced colons taken out
+    int removed = 0;   // stray or misplaced quotes and colons taken out
     int notFound = 0;  // the context no longer occurs: the text changed since the review
     int ambiguous = 0; // the context occurs more than once
 };

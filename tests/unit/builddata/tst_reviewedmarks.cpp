@@ -32,7 +32,8 @@ void TestReviewedMarks::parse_data()
     QTest::newRow("no context on the left") << u"[+：]形影"_s << false << QString() << QString();
     QTest::newRow("two marks") << u"甲[+：]乙[+：]丙"_s << false << QString() << QString();
     QTest::newRow("misplaced colon") << u"甲[-：]乙"_s << true << u"甲：乙"_s << u"甲乙"_s;
-    QTest::newRow("an opening quote taken out") << u"甲[-“]乙"_s << false << QString() << QString();
+    QTest::newRow("misplaced opening quote") << u"其用[-“]不穷"_s << true << u"其用“不穷"_s
+                                             << u"其用不穷"_s;
     QTest::newRow("another mark") << u"甲[+，]乙"_s << false << QString() << QString();
 }
 
