@@ -148,25 +148,25 @@ namespace
 {
 
 // What the residue clean-up did for one table.
-QString residueReport(const ResidueCounts &a, const ResidueCounts &b)
+QString residueReport(const ResidueCounts &n)
 {
     return QStringLiteral("residue: removed %1 garbled runs, %2 stray symbols, %3 unpaired "
                           "brackets, %4 English tags, %5 dangling dashes, %6 empty sense numbers, "
                           "%7 bare sense numbers; repaired %8 stray symbols, %9 lost headings, %10 "
                           "broken lines; %11 example separators written as ｜; %12 opening quotation "
                           "marks put back")
-        .arg(b.garbled - a.garbled)
-        .arg(b.strayRemoved - a.strayRemoved)
-        .arg(b.brackets - a.brackets)
-        .arg(b.englishTags - a.englishTags)
-        .arg(b.danglingDashes - a.danglingDashes)
-        .arg(b.emptySenses - a.emptySenses)
-        .arg(b.bareNumbers - a.bareNumbers)
-        .arg(b.strayRepaired - a.strayRepaired)
-        .arg(b.headingsRestored - a.headingsRestored)
-        .arg(b.brokenLines - a.brokenLines)
-        .arg(b.separators - a.separators)
-        .arg(b.quotesRestored - a.quotesRestored);
+        .arg(n.garbled)
+        .arg(n.strayRemoved)
+        .arg(n.brackets)
+        .arg(n.englishTags)
+        .arg(n.danglingDashes)
+        .arg(n.emptySenses)
+        .arg(n.bareNumbers)
+        .arg(n.strayRepaired)
+        .arg(n.headingsRestored)
+        .arg(n.brokenLines)
+        .arg(n.separators)
+        .arg(n.quotesRestored);
 }
 
 QString wordRepairReport(const WordRepairCounts &r)
@@ -213,24 +213,23 @@ bool buildDatabase(const BuildContext &context, const TableSet &tables, QString 
     }
     CharacterOrder order;
     QList<Idiom> idioms;
-    ResidueCounts before = residueCounts();
-    auto reportResidue = [&](const char *table) {
-        report << table << ": " << residueReport(before, residueCounts()) << "\n";
-        before = residueCounts();
-    };
+    ResidueCounts ziResidue;
+    ResidueCounts cyResidue;
+    ResidueCounts ciResidue;
     ExampleColons colons(&sources.wordFrequency);
-    if (!buildZi(context, tables, sources, colons, writer, &order, error))
+    if (!buildZi(context, tables, sources, colons, writer, &order, &ziResidue, error))
         return false;
-    reportResidue("zi");
+    report << "zi: " << residueReport(ziResidue) << "\n";
     WordRepairCounts wordRepairs;
-    if (!loadIdioms(context, sources, &idioms, &wordRepairs, error))
+    if (!loadIdioms(context, sources, &idioms, &wordRepairs, &cyResidue, error))
         return false;
-    reportResidue("cy");
+    report << "cy: " << residueReport(cyResidue) << "\n";
     WordReadings readings = annotationReadings(tables);
     if (!loadWordReadings(context, sources, idioms, &readings, error) ||
-        !buildCi(context, sources, order, idioms, readings, &wordRepairs, colons, writer, error))
+        !buildCi(context, sources, order, idioms, readings, &wordRepairs, colons, writer,
+                 &ciResidue, error))
         return false;
-    reportResidue("ci");
+    report << "ci: " << residueReport(ciResidue) << "\n";
     report << wordRepairReport(wordRepairs) << "\n";
     if (!buildCy(context, sources, order, idioms, readings, writer, error) ||
         !buildBs(context, writer, error))

@@ -94,6 +94,7 @@ bool applySenseOrders(QList<Word> &words, const WordIndex &index,
 bool buildCi(const BuildContext &context, const ContentSources &sources,
              const CharacterOrder &order, const QList<Idiom> &idioms, const WordReadings &readings,
              WordRepairCounts *repairs, ExampleColons &colons, DataDbWriter &writer,
+             ResidueCounts *residue,
              QString *error)
 {
     QList<Word> words;
@@ -152,7 +153,7 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
         if (word.isEmpty())
             continue;
         const QString explanation =
-            normaliseWordExplanation(record.value(QStringLiteral("explanation")).toString());
+            normaliseWordExplanation(record.value(QStringLiteral("explanation")).toString(), residue);
         if (!hasContent(explanation)) {
             ++supplementaryEmpty;
             continue;
@@ -173,7 +174,7 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
         const QJsonObject record = value.toObject();
         WordKey key = splitWordKey(record.value(QStringLiteral("ci")).toString());
         const QString explanation =
-            normaliseWordExplanation(record.value(QStringLiteral("explanation")).toString());
+            normaliseWordExplanation(record.value(QStringLiteral("explanation")).toString(), residue);
         if (const KeyRepair repair = repairGarbledKey(key.word, explanation); repair.garbled) {
             if (repair.word.isEmpty()) {
                 droppedKeys << key.word;
@@ -237,7 +238,7 @@ bool buildCi(const BuildContext &context, const ContentSources &sources,
         if (character.size() != 1)
             continue;
         const QString more = record.value(QStringLiteral("more")).toString();
-        for (const DetailWord &w : wordsOfCharacterDetail(character[0], more)) {
+        for (const DetailWord &w : wordsOfCharacterDetail(character[0], more, residue)) {
             if (known.contains(w.word))
                 continue;
             const QString text = repairWordText(w.text, QString(), repairs);

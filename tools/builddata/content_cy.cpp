@@ -26,7 +26,7 @@ QString sourceField(const QJsonObject &record, const char *name)
 } // namespace
 
 bool loadIdioms(const BuildContext &context, const ContentSources &sources, QList<Idiom> *idioms,
-                WordRepairCounts *repairs, QString *error)
+                WordRepairCounts *repairs, ResidueCounts *residue, QString *error)
 {
     QJsonArray array;
     if (!readJsonArray(context, QStringLiteral("netnr-zidian/idiom.json.xz"), &array, error))
@@ -54,7 +54,8 @@ bool loadIdioms(const BuildContext &context, const ContentSources &sources, QLis
             idiom.name = *fix;
         }
         idiom.text = idiomText(sourceField(record, "explanation"),
-                               sourceField(record, "derivation"), sourceField(record, "example"));
+                               sourceField(record, "derivation"), sourceField(record, "example"),
+                               residue);
         idiom.text = markLostCharacters(repairWordText(idiom.text, QString(), repairs), {}, repairs);
         idiom.reading = sourceField(record, "pinyin");
         if (!idiom.name.isEmpty())

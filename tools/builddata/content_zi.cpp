@@ -155,7 +155,8 @@ struct ZiReport {
 QStringList recordsOf(QChar c, const QList<QJsonObject> &records, const ReadingKey &main,
                       const QString &ownSenses, const QSet<QString> &known,
                       const QHash<QString, QString> &sectionReadings,
-                      const QList<QPair<QString, QString>> &rewrites, ZiReport *report)
+                      const QList<QPair<QString, QString>> &rewrites, ZiReport *report,
+                      ResidueCounts *residue)
 {
     // A section read as no source reads the character is another character's text that the
     // scraper filed here (辦 "bú⒈车伏兔"); with none known, every section stays.
@@ -182,7 +183,8 @@ QStringList recordsOf(QChar c, const QList<QJsonObject> &records, const ReadingK
     };
     DetailedLayer layer = parseDetailedLayer(
         c,
-        records.isEmpty() ? QString() : records.first().value(QStringLiteral("more")).toString());
+        records.isEmpty() ? QString() : records.first().value(QStringLiteral("more")).toString(),
+        residue);
     // Senses that read as translated from English, in our own words (data/detail_rewrites.txt).
     for (DetailedBlock &block : layer.blocks) {
         for (auto item = block.items.begin(); item != block.items.end();) {
@@ -204,10 +206,12 @@ QStringList recordsOf(QChar c, const QList<QJsonObject> &records, const ReadingK
     }
     DetailedRecordCounts counts;
     const QString detailed = detailedRecordText(c, layer.blocks, &counts);
+    if (residue)
+        *residue += counts.residue;
     for (const QJsonObject &record : records) {
         const CharacterSource source =
             splitCharacterSource(c, record.value(QStringLiteral("explanation")).toString(),
-                                 record.value(QStringLiteral("pinyin")).toString());
+                                 record.value(QStringLiteral("pinyin")).toString(), residue);
         report->foreignSections += source.foreignSections;
         for (const ReadingSection &sourceSection : source.sections) {
             const ReadingSection section = corrected(sourceSection);
@@ -216,7 +220,7 @@ QStringList recordsOf(QChar c, const QList<QJsonObject> &records, const ReadingK
                 ++report->unknownReadings;
                 continue;
             }
-            const QString text = sectionRecordText(section, layer.words, layer.wordTexts);
+            const QString text = sectionRecordText(section, layer.words, layer.wordTexts, residue);
             if (text.isEmpty()) {
                 ++report->emptySections;
                 continue;
@@ -233,7 +237,7 @@ QStringList recordsOf(QChar c, const QList<QJsonObject> &records, const ReadingK
             (isMain(key) ? first : others) << text;
         }
         if (detailed.isEmpty()) {
-            const QString detail = detailsRecordText(c, source.details);
+            const QString detail = detailsRecordText(c, source.details, residue);
             if (!detail.isEmpty()) {
                 details << detail;
                 ++report->detailRecords;
@@ -268,7 +272,7 @@ QStringList recordsOf(QChar c, const QList<QJsonObject> &records, const ReadingK
         }
         if (known && among(modernStyle, key))
             continue;
-        const QString text = sectionRecordText(section, layer.words, layer.wordTexts);
+        const QString text = sectionRecordText(section, layer.words, layer.wordTexts, residue);
         if (text.isEmpty() || (known && !text.contains(QChar(0xff5e))))
             continue;
         if (known) {
@@ -416,7 +420,8 @@ QHash<char32_t, int> indexedCharacters(const TableSet &tables, const Unihan &uni
 }
 
 bool buildZi(const BuildContext &context, const TableSet &tables, const ContentSources &sources,
-             ExampleColons &colons, DataDbWriter &writer, CharacterOrder *order, QString *error)
+             ExampleColons &colons, DataDbWriter &writer, CharacterOrder *order,
+             ResidueCounts *residue, QString *error)
 {
     ZiReport report;
     QHash<char16_t, QList<QJsonObject>> byCharacter;
@@ -463,7 +468,7 @@ bool buildZi(const BuildContext &context, const TableSet &tables, const ContentS
             e.strokes = records.first().value(QStringLiteral("strokes")).toString().toInt();
         e.texts = recordsOf(e.character, records, e.mainReading, sources.ownSenses.value(u),
                             knownSyllables(u, sources), sources.sectionReadings.value(u),
-                            sources.detailRewrites.value(u), &report);
+                            sources.detailRewrites.value(u), &report, residue);
         e.chinese = !e.texts.isEmpty();
         entries << e;
     }

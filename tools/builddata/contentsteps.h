@@ -15,6 +15,7 @@
 class DataDbWriter;
 class ExampleColons;
 class WordReadings;
+struct ResidueCounts;
 struct WordRepairCounts;
 
 // What the steps that write data.db read besides their own source files.
@@ -87,17 +88,19 @@ struct Idiom {
 
 // Idioms whose headword data/idiom_headwords.txt corrects are stored under the right form; every
 // text gets the repairs of wordrepairs.h.
+// Each step adds what the clean-up of its texts removed and repaired to its *residue.
 bool loadIdioms(const BuildContext &context, const ContentSources &sources, QList<Idiom> *idioms,
-                WordRepairCounts *repairs, QString *error);
+                WordRepairCounts *repairs, ResidueCounts *residue, QString *error);
 
 // buildZi teaches colons the glosses and examples of the character table; buildCi then puts
 // back the colons of the word table with what it learnt.
 bool buildZi(const BuildContext &context, const TableSet &tables, const ContentSources &sources,
-             ExampleColons &colons, DataDbWriter &writer, CharacterOrder *order, QString *error);
+             ExampleColons &colons, DataDbWriter &writer, CharacterOrder *order,
+             ResidueCounts *residue, QString *error);
 bool buildCi(const BuildContext &context, const ContentSources &sources,
              const CharacterOrder &order, const QList<Idiom> &idioms, const WordReadings &readings,
              WordRepairCounts *repairs, ExampleColons &colons, DataDbWriter &writer,
-             QString *error);
+             ResidueCounts *residue, QString *error);
 bool buildCy(const BuildContext &context, const ContentSources &sources,
              const CharacterOrder &order, const QList<Idiom> &idioms, const WordReadings &readings,
              DataDbWriter &writer, QString *error);

@@ -205,17 +205,17 @@ bool isContinuation(const QString &line)
            line.startsWith(QStringLiteral("又作"));
 }
 
-QString cleanLine(const QString &line)
+QString cleanLine(const QString &line, ResidueCounts *residue)
 {
-    return normalisePunctuation(repairStraySymbols(line));
+    return normalisePunctuation(repairStraySymbols(line, residue), residue);
 }
 
 } // namespace
 
-DetailedLayer parseDetailedLayer(QChar character, const QString &more)
+DetailedLayer parseDetailedLayer(QChar character, const QString &more, ResidueCounts *residue)
 {
     DetailedLayer layer;
-    const QStringList lines = meaningfulLines(more);
+    const QStringList lines = meaningfulLines(more, residue);
     enum class In { Nothing, Block, Basic, Word } in = In::Nothing;
     DetailedBlock *block = nullptr;
     ReadingSection *basic = nullptr;
@@ -313,17 +313,17 @@ QString detailedRecordText(QChar character, const QList<DetailedBlock> &blocks,
         for (const QStringList &item : b.items) {
             QString raw = item.first();
             if (const int length = etymologyLength(raw)) {
-                text += QStringLiteral("\r\n") + etymologyText(cleanLine(raw.left(length)));
+                text += QStringLiteral("\r\n") + etymologyText(cleanLine(raw.left(length), &n.residue));
                 ++n.etymologies;
                 // A sense the source wrote on the same line: "(会意。…)同本义".
                 raw = raw.mid(length).trimmed();
                 if (raw.isEmpty() && item.size() == 1)
                     continue;
             }
-            const QString first = cleanLine(raw);
+            const QString first = cleanLine(raw, &n.residue);
             QStringList rest;
             for (int k = 1; k < item.size(); ++k)
-                rest << cleanLine(item[k]);
+                rest << cleanLine(item[k], &n.residue);
             if (first.isEmpty()) {
                 // Only quotations after the note: they stand under it.
             } else if (isContinuation(raw) && (sense > 0 || !text.isEmpty())) {

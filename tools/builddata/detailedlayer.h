@@ -35,12 +35,15 @@ struct DetailedLayer {
     int glosses = 0;             // English glosses dropped
 };
 
-DetailedLayer parseDetailedLayer(QChar character, const QString &more);
+// What the clean-up removes and repairs is added to *residue, where one is given (residue.h).
+DetailedLayer parseDetailedLayer(QChar character, const QString &more,
+                                 ResidueCounts *residue = nullptr);
 
 struct DetailedRecordCounts {
     int senses = 0;      // numbered senses
     int continued = 0;   // "又如" and "又" items kept under the sense before them
     int etymologies = 0; // notes on the origin, unnumbered
+    ResidueCounts residue; // what the clean-up of its lines removed and repaired
 };
 
 // The detailed record: each block a paragraph led by the character, its forms, its reading and

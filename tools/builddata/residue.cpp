@@ -5,12 +5,6 @@
 
 #include <algorithm>
 
-ResidueCounts &residueCounts()
-{
-    static ResidueCounts counts;
-    return counts;
-}
-
 namespace
 {
 
@@ -25,7 +19,7 @@ bool isBopomofo(QChar c)
 }
 
 // Unpaired brackets of one kind go; paired ones stay.
-QString dropUnpaired(const QString &text, QChar open, QChar close)
+QString dropUnpaired(const QString &text, QChar open, QChar close, int *dropped)
 {
     if (!text.contains(open) && !text.contains(close))
         return text;
@@ -46,15 +40,16 @@ QString dropUnpaired(const QString &text, QChar open, QChar close)
     QString out = text;
     for (auto it = drop.crbegin(); it != drop.crend(); ++it)
         out.remove(*it, 1);
-    residueCounts().brackets += int(drop.size());
+    *dropped += int(drop.size());
     return out;
 }
 
 } // namespace
 
-QString removeResidue(const QString &text)
+QString removeResidue(const QString &text, ResidueCounts *counts)
 {
-    ResidueCounts &n = residueCounts();
+    ResidueCounts unused;
+    ResidueCounts &n = counts ? *counts : unused;
     QString t = text;
     auto apply = [&](const QRegularExpression &re, const QString &with, int *count) {
         int found = 0;
@@ -95,7 +90,7 @@ QString removeResidue(const QString &text)
     static const QRegularExpression lostExample(
         QStringLiteral("(?<=～)[∝∷§〗∩∨∑≤→↑]～[^。；，\\n]*"));
     apply(lostExample, QString(), &n.strayRemoved);
-    t = dropUnpaired(t, QChar(0x3016), QChar(0x3017)); // 〖 〗
+    t = dropUnpaired(t, QChar(0x3016), QChar(0x3017), &n.brackets); // 〖 〗
     if (t.contains(QChar(0x3127)) || t.contains(QChar(0x4e28))) {
         for (int i = 0; i < t.size(); ++i) {
             const QChar prev = i > 0 ? t[i - 1] : QChar();

@@ -93,7 +93,7 @@ QString convertQuotes(const QString &text)
 // before a quoted word ("通搉”" -> "通“搉”"), and with its colon after 注 before a quoted sentence
 // ("注美也。”" -> "注：“美也。”"). A quoted sentence after any other word is left alone: there is
 // no telling where it began.
-QString restoreOpeningQuotes(const QString &text)
+QString restoreOpeningQuotes(const QString &text, int *restored)
 {
     static const QString wordVerbs = QStringLiteral("同通见作称叫即为注");
     static const QString stops = QStringLiteral("，。；：、“”《》（）()!！?？ ");
@@ -120,7 +120,7 @@ QString restoreOpeningQuotes(const QString &text)
                     const QString mark = commentary ? QStringLiteral("：“") : QStringLiteral("“");
                     out.insert(j, mark);
                     i += int(mark.size());
-                    ++residueCounts().quotesRestored;
+                    ++*restored;
                     break;
                 }
             }
@@ -201,7 +201,7 @@ bool isSkippable(QChar c)
 
 // A sense number with nothing after it but punctuation, before the next number of its rank or
 // above, or at the end, goes.
-QString dropEmptySenses(const QString &text)
+QString dropEmptySenses(const QString &text, int *dropped)
 {
     QString t = text;
     for (int i = t.size() - 1; i >= 0; --i) {
@@ -215,7 +215,7 @@ QString dropEmptySenses(const QString &text)
                            (!fullStop && circledSenseNumber(t[j]) > 0);
         if (empty) {
             t.remove(i, j - i);
-            ++residueCounts().emptySenses;
+            ++*dropped;
         }
     }
     return t;
@@ -294,8 +294,10 @@ QString renumberSenses(const QString &text)
     return t;
 }
 
-QStringList meaningfulLines(const QString &text)
+QStringList meaningfulLines(const QString &text, ResidueCounts *counts)
 {
+    ResidueCounts unused;
+    ResidueCounts &n = counts ? *counts : unused;
     static const QRegularExpression rule(QStringLiteral("^[─━—\\-_=～~]+$"));
     QStringList lines;
     for (const QString &raw : text.split(QLatin1Char('\n'))) {
@@ -310,7 +312,7 @@ QStringList meaningfulLines(const QString &text)
                                                     lines.last().endsWith(QStringLiteral("——")));
         if (!lines.isEmpty() && (afterDash || QStringView(u",，。；;、：”）)").contains(line[0]))) {
             lines.last() += line;
-            ++residueCounts().brokenLines;
+            ++n.brokenLines;
         } else {
             lines << line;
         }
@@ -318,9 +320,11 @@ QStringList meaningfulLines(const QString &text)
     return lines;
 }
 
-QString repairStraySymbols(const QString &raw)
+QString repairStraySymbols(const QString &raw, ResidueCounts *counts)
 {
-    const QString text = removeResidue(raw);
+    ResidueCounts unused;
+    ResidueCounts &n = counts ? *counts : unused;
+    const QString text = removeResidue(raw, &n);
     QString out;
     out.reserve(text.size() + 8);
     for (int i = 0; i < text.size(); ++i) {
@@ -341,17 +345,17 @@ QString repairStraySymbols(const QString &raw)
             if (!afterStop)
                 out += QChar(0x3002);
             out += lost;
-            ++residueCounts().strayRepaired;
+            ++n.strayRepaired;
         } else if (c == QChar(0x25a0) || c == QChar(0x25a1)) {
             // The lost character cannot be known; ■ also took the full stop before it.
             if (c == QChar(0x25a0) && !out.isEmpty() && !isSentenceEnd(out.back()))
                 out += QChar(0x3002);
-            ++residueCounts().strayRemoved;
+            ++n.strayRemoved;
         } else if (c == QChar(0xff1e)) { // ＞ stood for a colon
             out += QChar(0xff1a);
         } else if (c == QChar(0x2560)) { // ╠ stood for a dash
             if (next.isNull() || next == QLatin1Char('\n')) {
-                ++residueCounts().danglingDashes; // with no source after it
+                ++n.danglingDashes; // with no source after it
                 continue;
             }
             const bool range = next.isDigit() && !out.isEmpty() && out.back().isDigit();
@@ -378,8 +382,10 @@ QString capitaliseElementSymbols(const QString &text)
     return out;
 }
 
-QString normalisePunctuation(const QString &text)
+QString normalisePunctuation(const QString &text, ResidueCounts *counts)
 {
+    ResidueCounts unused;
+    ResidueCounts &n = counts ? *counts : unused;
     QString t = capitaliseElementSymbols(text);
     t.replace(QChar(0xfe50), QChar(0xff0c)); // ﹐ ，
     t.replace(QChar(0xfe51), QChar(0x3001)); // ﹑ 、
@@ -437,13 +443,15 @@ QString normalisePunctuation(const QString &text)
             out += c;
         }
     }
-    return restoreLostOpeningQuotes(restoreOpeningQuotes(out), &residueCounts().quotesRestored);
+    return restoreLostOpeningQuotes(restoreOpeningQuotes(out, &n.quotesRestored), &n.quotesRestored);
 }
 
-QString normaliseCharacterExplanation(const QString &text)
+QString normaliseCharacterExplanation(const QString &text, ResidueCounts *counts)
 {
+    ResidueCounts unused;
+    ResidueCounts &n = counts ? *counts : unused;
     QStringList lines;
-    for (const QString &line : meaningfulLines(text)) {
+    for (const QString &line : meaningfulLines(text, &n)) {
         // A long line that stops in the middle of a word, the word going on on the next line:
         // "…参加国庆联欢活" "动～。"
         const bool goesOn = !lines.isEmpty() && lines.last().size() >= 16 &&
@@ -451,15 +459,15 @@ QString normaliseCharacterExplanation(const QString &text)
                             (isHan(line[0]) || line[0] == QChar(0xff5e));
         if (goesOn) {
             lines.last() += line;
-            ++residueCounts().brokenLines;
+            ++n.brokenLines;
         } else {
             lines << line;
         }
     }
     for (QString &line : lines)
-        line = normalisePunctuation(repairStraySymbols(line));
-    const QString t =
-        bracketSenseHeadings(renumberSenses(dropEmptySenses(numberSenses(lines.join(u'\n')))));
+        line = normalisePunctuation(repairStraySymbols(line, &n), &n);
+    const QString t = bracketSenseHeadings(
+        renumberSenses(dropEmptySenses(numberSenses(lines.join(u'\n')), &n.emptySenses)));
 
     // The window's formatting starts a paragraph at every sense number and "【": no line break or
     // blank of the source's may stand before one. Other line breaks stay, as CR LF.
@@ -487,11 +495,11 @@ QString normaliseCharacterExplanation(const QString &text)
     return out;
 }
 
-QString normaliseWordExplanation(const QString &text)
+QString normaliseWordExplanation(const QString &text, ResidueCounts *counts)
 {
     QStringList lines;
-    for (const QString &raw : meaningfulLines(text)) {
-        const QString line = normalisePunctuation(repairStraySymbols(raw));
+    for (const QString &raw : meaningfulLines(text, counts)) {
+        const QString line = normalisePunctuation(repairStraySymbols(raw, counts), counts);
         static const QRegularExpression empty(QStringLiteral("^\\d{1,2}\\.[。，；\\s]*$"));
         if (!line.isEmpty() && !empty.match(line).hasMatch())
             lines << line;

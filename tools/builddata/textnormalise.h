@@ -36,21 +36,22 @@ inline bool isSenseNumber(QChar c)
 // and left a symbol in their place; the symbol tells which character it was ("◇" for "。后",
 // "〓" for "。湖", …). Puts the text back, or "□" where the character cannot be known. A "◇"
 // before an example with "～" is the figurative-use mark and becomes a full stop.
-QString repairStraySymbols(const QString &text);
+// Each function that cleans up adds what it removed and repaired to *counts, where one is given.
+QString repairStraySymbols(const QString &text, ResidueCounts *counts = nullptr);
 
 // Chinese punctuation in Chinese text: ASCII commas, semicolons, colons, exclamation marks and
 // brackets next to Chinese become full-width, and question marks after a question word, "--" a
 // dash, ASCII double quotes curly ones, the small forms (﹐﹑﹔﹕) normal ones, "．" in a book
 // title a middle dot; blanks between Chinese characters go; an opening quotation mark that the
 // scraper stripped after 同, 通, 见, 作, 称, 叫, 即 or 为 comes back ("通搉”" -> "通“搉”").
-QString normalisePunctuation(const QString &text);
+QString normalisePunctuation(const QString &text, ResidueCounts *counts = nullptr);
 
-QString normaliseCharacterExplanation(const QString &text);
+QString normaliseCharacterExplanation(const QString &text, ResidueCounts *counts = nullptr);
 
 // Numbers the senses of a character explanation afresh, ⒈ ⒉ … in order, and ① ② … from ① under
 // each of them and each "【".
 QString renumberSenses(const QString &text);
-QString normaliseWordExplanation(const QString &text);
+QString normaliseWordExplanation(const QString &text, ResidueCounts *counts = nullptr);
 
 // Lines of a text with their blanks trimmed; empty lines and rule lines ("────") are left out.
-QStringList meaningfulLines(const QString &text);
+QStringList meaningfulLines(const QString &text, ResidueCounts *counts = nullptr);

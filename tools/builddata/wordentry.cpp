@@ -9,7 +9,7 @@
 namespace
 {
 
-QString derivationText(const QString &text)
+QString derivationText(const QString &text, ResidueCounts *residue)
 {
     // The scraper dropped the colon and the opening quotation mark after the work's title and
     // the place in it: "《论语·学而》就有道而正焉。”" is "《论语·学而》：“就有道而正焉。”".
@@ -17,14 +17,14 @@ QString derivationText(const QString &text)
         QStringLiteral("(》(?:诗|词|曲|文|套曲|楔子|卷[上中下之一二三四五六七八九十百零〇○\\d]+|"
                        "第[一二三四五六七八九十百零〇○\\d]+[回章折出卷篇节本场幕齣]|"
                        "[一二三四五六七八九十百零〇○\\d]+回)*)([^“”《》：][^“”《》]*”)"));
-    QString t = repairStraySymbols(text);
+    QString t = repairStraySymbols(text, residue);
     t.replace(quoted, QStringLiteral("\\1：“\\2"));
-    return normalisePunctuation(t);
+    return normalisePunctuation(t, residue);
 }
 
-QString exampleText(const QString &text)
+QString exampleText(const QString &text, ResidueCounts *residue)
 {
-    QString t = normalisePunctuation(repairStraySymbols(text));
+    QString t = normalisePunctuation(repairStraySymbols(text, residue), residue);
     // "…～。★朱自清《飞》": the star stands before the work the example is from.
     const qsizetype star = t.lastIndexOf(QChar(0x2605));
     if (star > 0 && star + 1 < t.size())
@@ -61,7 +61,7 @@ bool endsWordBlock(QChar character, const QStringList &lines, int i)
 }
 
 // "[can be easily arranged] 易于处理" -> "易于处理"; "[方]∶多长[时间]" -> "〈方〉多长［时间］".
-QString glossText(const QString &line)
+QString glossText(const QString &line, ResidueCounts *residue)
 {
     static const QRegularExpression bracket(QStringLiteral("\\[([^\\]]*)\\]"));
     QString out;
@@ -80,15 +80,15 @@ QString glossText(const QString &line)
     while (out.startsWith(QChar(0x2236)) || out.startsWith(QLatin1Char(':')) ||
            out.startsWith(QChar(0xff1a)))
         out = out.mid(1).trimmed();
-    return normalisePunctuation(repairStraySymbols(out));
+    return normalisePunctuation(repairStraySymbols(out, residue), residue);
 }
 
-QString senseText(const QString &gloss, const QStringList &examples)
+QString senseText(const QString &gloss, const QStringList &examples, ResidueCounts *residue)
 {
     QString text = gloss;
     QStringList shown;
     for (const QString &e : examples)
-        shown << normalisePunctuation(repairStraySymbols(e));
+        shown << normalisePunctuation(repairStraySymbols(e, residue), residue);
     if (!shown.isEmpty())
         text += (text.isEmpty() ? QString() : QStringLiteral("：")) + shown.join(QChar(0x4e28));
     if (!text.isEmpty() && !QStringView(u"。！？”）》?!").contains(text.back()))
@@ -98,7 +98,7 @@ QString senseText(const QString &gloss, const QStringList &examples)
 
 // The senses of one word's block: "(n)" lines start a sense, a line in brackets is its gloss,
 // every other line an example.
-QStringList sensesOfBlock(const QStringList &lines)
+QStringList sensesOfBlock(const QStringList &lines, ResidueCounts *residue)
 {
     static const QRegularExpression number(QStringLiteral("^[（(]\\d{1,2}[)）]$"));
     QStringList senses;
@@ -110,7 +110,7 @@ QStringList sensesOfBlock(const QStringList &lines)
         // A label alone ("[方]") says nothing without its sense.
         const bool label = labelOnly.match(gloss).hasMatch() && examples.isEmpty();
         if (!label && (!gloss.isEmpty() || !examples.isEmpty()))
-            senses << senseText(gloss, examples);
+            senses << senseText(gloss, examples, residue);
         gloss.clear();
         examples.clear();
     };
@@ -123,7 +123,7 @@ QStringList sensesOfBlock(const QStringList &lines)
         }
         started = true;
         if (gloss.isEmpty() && examples.isEmpty())
-            gloss = glossText(line);
+            gloss = glossText(line, residue);
         else
             examples << line;
     }
@@ -134,7 +134,8 @@ QStringList sensesOfBlock(const QStringList &lines)
 
 } // namespace
 
-QList<DetailWord> wordsOfCharacterDetail(QChar character, const QString &more)
+QList<DetailWord> wordsOfCharacterDetail(QChar character, const QString &more,
+                                         ResidueCounts *residue)
 {
     QStringList lines;
     for (const QString &raw : more.split(QLatin1Char('\n'))) {
@@ -152,7 +153,7 @@ QList<DetailWord> wordsOfCharacterDetail(QChar character, const QString &more)
         int to = from;
         while (to < lines.size() && !endsWordBlock(character, lines, to))
             ++to;
-        const QStringList found = sensesOfBlock(lines.mid(from, to - from));
+        const QStringList found = sensesOfBlock(lines.mid(from, to - from), residue);
         for (const QString &word : lines[i].split(QChar(0xff0c), Qt::SkipEmptyParts)) {
             if (word.size() < 2 || found.isEmpty())
                 continue;
@@ -246,12 +247,13 @@ bool hasContent(const QString &explanation)
     return false;
 }
 
-QString idiomText(const QString &explanation, const QString &derivation, const QString &example)
+QString idiomText(const QString &explanation, const QString &derivation, const QString &example,
+                  ResidueCounts *residue)
 {
-    QString text = normaliseWordExplanation(explanation);
+    QString text = normaliseWordExplanation(explanation, residue);
     if (!derivation.isEmpty())
-        text += QStringLiteral("\r\n出处：") + derivationText(derivation);
+        text += QStringLiteral("\r\n出处：") + derivationText(derivation, residue);
     if (!example.isEmpty())
-        text += QStringLiteral("\r\n例子：") + exampleText(example);
+        text += QStringLiteral("\r\n例子：") + exampleText(example, residue);
     return text;
 }

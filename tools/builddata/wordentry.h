@@ -1,5 +1,7 @@
 #pragma once
 
+#include "residue.h"
+
 #include <QList>
 #include <QString>
 
@@ -36,7 +38,9 @@ bool hasContent(const QString &explanation);
 //
 //   "《论语·学而》就有道而正焉。”" -> "出处：《论语·学而》：“就有道而正焉。”"
 //   "人们总羡慕～。★朱自清《飞》"  -> "例子：人们总羡慕～。（朱自清《飞》）"
-QString idiomText(const QString &explanation, const QString &derivation, const QString &example);
+// What the clean-up removes and repairs is added to *residue, where one is given (residue.h).
+QString idiomText(const QString &explanation, const QString &derivation, const QString &example,
+                  ResidueCounts *residue = nullptr);
 
 // The words that the character source lists after a character's detailed explanation (its
 // "more" text): the word, its reading on the next line, then either one sense or numbered ones,
@@ -50,4 +54,5 @@ struct DetailWord {
     QString word;
     QString text;
 };
-QList<DetailWord> wordsOfCharacterDetail(QChar character, const QString &more);
+QList<DetailWord> wordsOfCharacterDetail(QChar character, const QString &more,
+                                         ResidueCounts *residue = nullptr);

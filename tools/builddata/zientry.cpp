@@ -147,7 +147,7 @@ QString lostHeading(QChar character, const QString &senses, const QStringList &w
 // "⒐［好生］①…", "…～气致祥。［和平］①…". Where a sense's own number is left bare, the number
 // goes and the sub-senses stand under the sense before.
 QString restoreLostHeadings(QChar character, const QString &text, const QStringList &words,
-                            const QHash<QString, QString> &wordTexts)
+                            const QHash<QString, QString> &wordTexts, ResidueCounts &counts)
 {
     QString out = text;
     for (int i = 0; i + 1 < out.size(); ++i) {
@@ -165,11 +165,11 @@ QString restoreLostHeadings(QChar character, const QString &text, const QStringL
             const QString heading = QChar(0xff3b) + word + QChar(0xff3d);
             out.insert(i + 1, heading);
             i += int(heading.size());
-            ++residueCounts().headingsRestored;
+            ++counts.headingsRestored;
         } else if (bare) {
             out.remove(i, 1);
             --i;
-            ++residueCounts().bareNumbers;
+            ++counts.bareNumbers;
         }
     }
     return out;
@@ -189,10 +189,10 @@ QRegularExpression detailWordPattern(QChar character)
 } // namespace
 
 CharacterSource splitCharacterSource(QChar character, const QString &explanation,
-                                     const QString &reading)
+                                     const QString &reading, ResidueCounts *counts)
 {
     CharacterSource source;
-    const QStringList lines = meaningfulLines(explanation);
+    const QStringList lines = meaningfulLines(explanation, counts);
     ReadingSection *current = nullptr;
     bool skipping = false; // inside a section of another character
     for (int i = 0; i < lines.size(); ++i) {
@@ -227,10 +227,13 @@ CharacterSource splitCharacterSource(QChar character, const QString &explanation
 }
 
 QString sectionRecordText(const ReadingSection &section, const QStringList &words,
-                          const QHash<QString, QString> &wordTexts)
+                          const QHash<QString, QString> &wordTexts, ResidueCounts *counts)
 {
-    const QString body = renumberSenses(restoreLostHeadings(
-        section.heading[0], normaliseCharacterExplanation(section.body), words, wordTexts));
+    ResidueCounts unused;
+    ResidueCounts &n = counts ? *counts : unused;
+    const QString body = renumberSenses(
+        restoreLostHeadings(section.heading[0], normaliseCharacterExplanation(section.body, &n),
+                            words, wordTexts, n));
     if (body.isEmpty())
         return {};
     const QString head = section.heading + QLatin1Char(' ') + section.reading;
@@ -254,7 +257,7 @@ bool startsMidQuotation(const QString &body)
     return false;
 }
 
-QString detailsRecordText(QChar character, const QStringList &details)
+QString detailsRecordText(QChar character, const QStringList &details, ResidueCounts *counts)
 {
     const QString c = QRegularExpression::escape(QString(character));
     // "好〈形〉", "了〈助〉 le", "瀑  bao", "伧 (cang)", or the character alone.
@@ -294,7 +297,7 @@ QString detailsRecordText(QChar character, const QStringList &details)
         afterQuote = false;
     };
     for (const QString &raw : lines) {
-        const QString line = normalisePunctuation(repairStraySymbols(raw));
+        const QString line = normalisePunctuation(repairStraySymbols(raw, counts), counts);
         const bool isFirst = first;
         first = false;
         if (const QRegularExpressionMatch m = heading.match(raw); m.hasMatch()) {

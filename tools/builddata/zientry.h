@@ -1,5 +1,7 @@
 #pragma once
 
+#include "residue.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -30,8 +32,9 @@ struct CharacterSource {
 
 // Numbered senses that follow the detailed layer without a heading of their own are taken as a
 // section of the given reading, the one the source record is filed under.
+// What the clean-up removes and repairs is added to *counts, where one is given (residue.h).
 CharacterSource splitCharacterSource(QChar character, const QString &explanation,
-                                     const QString &reading);
+                                     const QString &reading, ResidueCounts *counts = nullptr);
 
 // The record text of one reading: "好 hǎo⒈勇敢…", or "好 hào\r\n爱，喜欢…" when the first sense has
 // no number. Empty when the section has nothing but its heading. A sense made only of numbered
@@ -42,7 +45,8 @@ CharacterSource splitCharacterSource(QChar character, const QString &explanation
 // the character's word list whose explanation the sub-senses repeat gives it (了: "⒌［了解］
 // ①很明白，知道得很清楚。②调查，打听。", 了解 "知道得很清楚…打听;调查").
 QString sectionRecordText(const ReadingSection &section, const QStringList &words = {},
-                          const QHash<QString, QString> &wordTexts = {});
+                          const QHash<QString, QString> &wordTexts = {},
+                          ResidueCounts *counts = nullptr);
 
 // Whether a section's text starts in the middle of a quotation whose beginning the scraper
 // lost: its first sentence closes a quotation it never opened ("投掷荆轲废，乃引其匕首～秦王”。").
@@ -52,7 +56,8 @@ bool startsMidQuotation(const QString &body);
 // quotation and example on a line of its own under its sense; the etymology after the heading.
 // Last lines cut off in the middle (an unclosed 《 or bracket) are left out. Empty when nothing
 // of substance is left.
-QString detailsRecordText(QChar character, const QStringList &details);
+QString detailsRecordText(QChar character, const QStringList &details,
+                          ResidueCounts *counts = nullptr);
 
 // The record of a character whose only text is a word of it: the source lists "蛱蝶" in the
 // detailed layer and leaves the reading's section empty, which gives "蛱（蛺） jiá\r\n见“蛱蝶”。".
