@@ -5,7 +5,7 @@
 bool parseReviewedMark(const QString &field, ReviewedMark *mark)
 {
     static const QRegularExpression one(
-        QStringLiteral("^(.+)\\[([+-])([：“”]|［\\p{Han}{2,6}］)\\](.+)$"));
+        QStringLiteral("^(.+)\\[([+-])([：“”；]|［\\p{Han}{2,6}］)\\](.+)$"));
     const QRegularExpressionMatch m = one.match(field);
     if (!m.hasMatch() || m.captured(1).contains(u'[') || m.captured(4).contains(u'['))
         return false;
@@ -13,7 +13,9 @@ bool parseReviewedMark(const QString &field, ReviewedMark *mark)
     const QString right = m.captured(4);
     const QString c = m.captured(3);
     const bool removes = m.captured(2) == QLatin1String("-");
-    if (removes && c.size() > 1) // a sub-headword is only ever put back
+    // A sub-headword is only ever put back; a semicolon only taken out, where it stands for the
+    // colon that goes in after it.
+    if ((removes && c.size() > 1) || (!removes && c == QStringLiteral("；")))
         return false;
     mark->mark = c;
     mark->removes = removes;

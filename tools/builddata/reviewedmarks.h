@@ -19,7 +19,8 @@ struct ReviewedMark {
     bool removes = false;
 };
 
-// Reads "LEFT[+X]RIGHT" or "LEFT[-X]RIGHT" for X one of "：", "“", "”", or "LEFT[+［了解］]RIGHT";
+// Reads "LEFT[+X]RIGHT" or "LEFT[-X]RIGHT" for X one of "：", "“", "”", "LEFT[-；]RIGHT", or
+// "LEFT[+［了解］]RIGHT";
 // false when the field holds no single such mark, or no context on either side.
 bool parseReviewedMark(const QString &field, ReviewedMark *mark);
 

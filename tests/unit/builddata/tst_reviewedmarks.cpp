@@ -34,6 +34,9 @@ void TestReviewedMarks::parse_data()
     QTest::newRow("misplaced colon") << u"甲[-：]乙"_s << true << u"甲：乙"_s << u"甲乙"_s;
     QTest::newRow("misplaced opening quote") << u"其用[-“]不穷"_s << true << u"其用“不穷"_s
                                              << u"其用不穷"_s;
+    QTest::newRow("semicolon for a colon") << u"中心[-；]有～"_s << true << u"中心；有～"_s
+                                           << u"中心有～"_s;
+    QTest::newRow("semicolon put in") << u"中心[+；]有～"_s << false << QString() << QString();
     QTest::newRow("another mark") << u"甲[+，]乙"_s << false << QString() << QString();
 }
 
